@@ -1,0 +1,24 @@
+#pragma once
+// Modal message boxes and the single-line input box, as the window logic and the library file
+// routines use them. The desktop program shows real dialogs; the command line and the tests
+// answer them without a window.
+#include <string>
+#include <string_view>
+
+namespace dunaro {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Icon { None, Information, Exclamation, Question, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+inline constexpr const char* kCrLf = "\r\n";
+
+struct Dialogs {
+    virtual ~Dialogs() = default;
+    virtual Answer messageBox(std::string_view title, std::string_view text, Buttons buttons,
+                              Icon icon = Icon::None) = 0;
+    // The text typed; empty when the user cancelled or typed nothing.
+    virtual std::string inputBox(std::string_view prompt, std::string_view title) = 0;
+};
+
+}  // namespace dunaro

@@ -1,0 +1,32 @@
+#pragma once
+// Text helpers behind every number shown in grids, reports and files.
+#include <string>
+#include <string_view>
+
+namespace dunaro {
+
+// Formats a value with a display pattern built from "0" (digit always shown), "#" (digit shown
+// when significant), "," (thousands grouping in the integer part) and "." (decimal point), for
+// example "#,###,##0", "#,##0.00", "0.0000", "00.0". The value is first taken to its shortest
+// 15-significant-digit decimal form and then rounded half away from zero to the decimals shown,
+// so 1.005 with "0.00" gives "1.01" and 2.5 with "0" gives "3". The decimal point is always ".".
+// NaN gives "NaN" and infinities "Infinity" / "-Infinity"; a value that rounds to zero has no sign.
+std::string formatNumber(double value, std::string_view pattern);
+
+// Pads text on the left with spaces to width characters; longer text is returned unchanged.
+std::string RightJustify(int width, std::string_view text);
+
+// The number-to-text conversion that puts one leading blank before a number that is not
+// negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals.
+std::string numberToText(double value);
+
+// Round to the nearest whole number, halves to even (the default floating-point rounding).
+double roundHalfEven(double value);
+
+// Round to the given decimals, halves to even on the value's exact binary value.
+double roundHalfEven(double value, int decimals);
+
+// The value rounded to single precision, as library records hold it.
+inline float toSingle(double value) { return static_cast<float>(value); }
+
+}  // namespace dunaro
