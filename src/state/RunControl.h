@@ -1,23 +1,33 @@
 #pragma once
-// What a running engine may ask of its caller: let pending window events run (and learn whether
-// a stop was asked meanwhile), and show a progress text.
+// What a running engine may ask of its caller. The desktop program lets pending window events
+// run and reads the stop flags of the program state; the command line and the tests never stop.
 #include <string_view>
 
 namespace dunaro {
 
 struct RunControl {
     virtual ~RunControl() = default;
-    // Lets pending events run; true when a stop was asked (the stop flag is then cleared by the
-    // engine that honours it, through acknowledgeStop).
-    virtual bool yieldAndCheckStop() = 0;
-    virtual void acknowledgeStop() {}
-    virtual void progress(std::string_view text) = 0;
+    // Lets pending window events run (a click on the stop button is handled there).
+    virtual void yield() = 0;
+    // True when the user asked the running ACN computation to stop (stop button or Esc).
+    virtual bool stopRequested() = 0;
+    // Clears the stop request that the engine is honouring.
+    virtual void acknowledgeStop() = 0;
+    // For the concrete thickness design: false once its stop button cleared the run flag.
+    virtual bool stillRunning() = 0;
+    // The progress text of the auxiliary window: replaced, or extended by one more piece.
+    virtual void setProgressText(std::string_view text) = 0;
+    virtual void appendProgressText(std::string_view text) = 0;
 };
 
 // For the command line and tests: never stops, shows nothing.
-struct NoRunControl final : RunControl {
-    bool yieldAndCheckStop() override { return false; }
-    void progress(std::string_view) override {}
+struct NoRunControl : RunControl {
+    void yield() override {}
+    bool stopRequested() override { return false; }
+    void acknowledgeStop() override {}
+    bool stillRunning() override { return true; }
+    void setProgressText(std::string_view) override {}
+    void appendProgressText(std::string_view) override {}
 };
 
 }  // namespace dunaro
