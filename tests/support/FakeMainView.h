@@ -1,6 +1,8 @@
 #pragma once
 // A main window without a display for the tests: the headless view, with its dialogs answered
 // from a script and recorded (see ScriptedDialogs).
+#include <functional>
+
 #include "support/ScriptedDialogs.h"
 #include "ui/main/HeadlessMainView.h"
 
@@ -13,6 +15,13 @@ public:
     std::deque<std::string>& inputs = dialogs.inputs;
     std::vector<ShownBox>& boxes = dialogs.boxes;
     std::vector<ShownInput>& prompts = dialogs.prompts;
+    // Runs at every "let pending events run": a test's clicks in the middle of a computation.
+    std::function<void()> onEvents;
+
+    void processEvents() override {
+        HeadlessMainView::processEvents();
+        if (onEvents) onEvents();
+    }
 
     Answer messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) override {
         return dialogs.messageBox(title, text, buttons, icon);
