@@ -9,18 +9,6 @@
 
 namespace dunaro {
 
-namespace {
-
-// The controls a running computation locks, in the order they are disabled.
-constexpr Control kLockedByFlexibleRun[] = {Control::fraCompMode, Control::fraEditWheels, Control::fraLibraryFunctions,
-                                            Control::cmdExit,     Control::lstACGroup,    Control::lstLibFile,
-                                            Control::cmdACNRigidCompute};
-// And the order they are enabled again.
-constexpr Control kUnlockedAfterRun[] = {Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit,
-                                         Control::lstACGroup,    Control::lstLibFile,          Control::fraCompMode};
-
-}  // namespace
-
 FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
     const CurrentAircraft& a = s.ac;
     FlexibleInput in;
@@ -47,7 +35,7 @@ FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
     return in;
 }
 
-void RunFlexible(AppContext& ctx) {
+FlexibleResult RunFlexible(AppContext& ctx) {
     ProgramState& s = ctx.state;
     const FlexibleInput input = flexibleInputFrom(s, ctx.view.isChecked(Control::chkNew06Alphas));
     WindowRunControl control(ctx);
@@ -61,6 +49,7 @@ void RunFlexible(AppContext& ctx) {
     const FlexibleResult result = computeFlexible(input, control, publish);
     FillOutputGrid(ctx);
     s.FlexDetails = WriteFlexDetails(input, result);
+    return result;
 }
 
 void FlexibleRunClick(AppContext& ctx) {
@@ -73,7 +62,7 @@ void FlexibleRunClick(AppContext& ctx) {
     v.setCaption(Control::lblMessage, "Computing Flexible");
     const std::string savedCaption = v.caption(Control::cmdACNFlexCompute);
     v.setCaption(s.ACNMode ? Control::cmdACNFlexCompute : Control::cmdACDesign, "Stop Flexible");
-    for (Control c : kLockedByFlexibleRun) v.setEnabled(c, false);
+    lockWindowForRun(v, Control::cmdACNRigidCompute);
     s.results.clearFlexible();
     FillOutputGrid(ctx);
     s.FlexRunning = true;
@@ -92,7 +81,7 @@ void FlexibleRunClick(AppContext& ctx) {
     }
     v.setCaption(Control::lblMessage, "Flexible Computation Finished");
     v.setCaption(Control::cmdACNFlexCompute, savedCaption);
-    for (Control c : kUnlockedAfterRun) v.setEnabled(c, true);
+    unlockWindowAfterRun(v);
 }
 
 void AcThicknessClick(AppContext& ctx) {

@@ -11,8 +11,9 @@ FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas);
 
 // Runs the flexible engine on the current aircraft and writes its results back: per finished
 // category the shared results and the alpha used, at the end the output grid and FlexDetails.
-// A run-time error leaves it at once (no details text) and reaches the caller.
-void RunFlexible(AppContext& ctx);
+// A run-time error leaves it at once (no details text) and reaches the caller. The engine's
+// result is returned for callers that report more than the window shows.
+FlexibleResult RunFlexible(AppContext& ctx);
 
 // Click of cmdACNFlexCompute: runs the computation with the window locked, or, while it runs,
 // asks it to stop.

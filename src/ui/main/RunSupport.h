@@ -25,6 +25,12 @@ private:
     AppContext& ctx_;
 };
 
+// Disables, in this order, the mode frame, the wheel and library frames, Exit, both lists and the
+// other pavement's run button; the running command's own button stays enabled as its stop button.
+void lockWindowForRun(MainView& view, Control otherRunButton);
+// Enables the frames, Exit, the lists and the mode frame again, in this order.
+void unlockWindowAfterRun(MainView& view);
+
 // The "Unexpected Error" box for an error caught by a run command: its number, source and
 // description. Errors that are not the engines' own are reported with the nearest standard number.
 void reportUnexpectedError(AppContext& ctx, const std::exception& error);
