@@ -132,7 +132,7 @@ std::string section(const std::string& name, const std::string& lineEnd = "\r\n"
 
 struct LibraryFileTest : ::testing::Test {
     TempFolder folder;
-    test::ScriptedDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     fs::path libPath() const { return folder.path() / "DUNAROaircraft.Ext"; }
 
     // Reads the library file of s after its records, as the start-up does.
@@ -347,7 +347,7 @@ TEST_F(LibraryFileTest, NumbersAreReadFieldByFieldWhateverTheLayout) {
         SCOPED_TRACE(l.what);
         writeFile(libPath(), l.text);
         ProgramState s = makeState(folder, 1);
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         ASSERT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), LibraryReadOutcome::Complete);
         EXPECT_TRUE(d.boxes.empty());
         ASSERT_EQ(s.library.LibCount, 2);
@@ -418,7 +418,7 @@ TEST_F(LibraryFileTest, LibraryFullStopsLoadingAndKeepsTheFile) {
         const std::string text = fileOfSections(sections);
         writeFile(libPath(), text);
         ProgramState s = makeState(folder, 135);
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), LibraryReadOutcome::TooManySections);
         EXPECT_EQ(s.library.LibCount, 512);
         EXPECT_EQ(s.library[136].ACName, "Aircraft 1");
@@ -453,7 +453,7 @@ TEST_F(LibraryFileTest, TrailingEmptyLinesAddNoAircraft) {
     for (const char* tail : {"\r\n", "\r\n\r\n   \r\n\t\r\n", "\n\n"}) {
         writeFile(libPath(), fileOfSections(2) + tail);
         ProgramState s = makeState(folder, 2);
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), LibraryReadOutcome::Complete);
         EXPECT_EQ(s.library.LibCount, 4);
         EXPECT_TRUE(d.boxes.empty());
@@ -497,7 +497,7 @@ TEST_F(LibraryFileTest, FieldThatIsNotANumberStopsReading) {
         const std::string text = fileOfSections(1) + "Bad Aircraft\r\n" + c.grossWeight + "\r\n2\r\n95 95\r\n1\r\n0 0\r\n150\r\n100\r\n0 0 0\r\n0 0 0\r\n";
         writeFile(libPath(), text);
         ProgramState s = makeState(folder, 2);
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), LibraryReadOutcome::ReadError);
         EXPECT_EQ(s.library.LibCount, 3);  // the aircraft before stays, the bad one is dropped
         ASSERT_EQ(d.boxes.size(), 1u);
@@ -536,7 +536,7 @@ TEST_F(LibraryFileTest, MissingEmptyOrUnmarkedFileLoadsNothing) {
         fs::remove(libPath());
         if (c.create) writeFile(libPath(), c.text);
         ProgramState s = makeState(folder, 2);
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
         EXPECT_EQ(s.library.LibCount, 2);
         ASSERT_EQ(d.boxes.size(), 1u);

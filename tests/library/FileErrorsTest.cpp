@@ -27,7 +27,7 @@ TEST(FileErrorAnswer, MessageTable) {
         {76, "The path for " + p + " doesn't exist."},
     };
     for (const Case& c : cases) {
-        test::ScriptedDialogs d;
+        testing::ScriptedDialogs d;
         EXPECT_EQ(FileErrorAnswer(d, c.number, p), FileErrorAction::Stop) << c.number;
         ASSERT_EQ(d.boxes.size(), 1u) << c.number;
         EXPECT_EQ(d.boxes[0].title, "File Error");
@@ -38,7 +38,7 @@ TEST(FileErrorAnswer, MessageTable) {
 }
 
 TEST(FileErrorAnswer, UnavailableDiskOffersRetry) {
-    test::ScriptedDialogs d;
+    testing::ScriptedDialogs d;
     d.answers = {Answer::Retry, Answer::Cancel};
     EXPECT_EQ(FileErrorAnswer(d, 68, "x"), FileErrorAction::Repeat);
     EXPECT_EQ(FileErrorAnswer(d, 68, "x"), FileErrorAction::Stop);
@@ -48,7 +48,7 @@ TEST(FileErrorAnswer, UnavailableDiskOffersRetry) {
 }
 
 TEST(FileErrorAnswer, UnknownNumbersShowNothing) {
-    test::ScriptedDialogs d;
+    testing::ScriptedDialogs d;
     for (int n : {0, 6, 13, 61, 75, 999}) EXPECT_EQ(FileErrorAnswer(d, n, "x"), FileErrorAction::Unknown) << n;
     EXPECT_TRUE(d.boxes.empty());
 }

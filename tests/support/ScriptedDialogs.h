@@ -11,7 +11,7 @@
 
 #include "state/Dialogs.h"
 
-namespace dunaro::test {
+namespace dunaro::testing {
 
 struct ShownBox {
     std::string title;
@@ -73,4 +73,4 @@ public:
     }
 };
 
-}  // namespace dunaro::test
+}  // namespace dunaro::testing
