@@ -7,6 +7,7 @@
 #include "rigid/DswlCoefficients.h"
 #include "rigid/RigidReport.h"
 #include "state/ComputationError.h"
+#include "state/GearGeometry.h"
 #include "state/NumberFormat.h"
 
 namespace dunaro {
@@ -34,6 +35,7 @@ double squareRoot(double value, const char* source) {
     return std::sqrt(value);
 }
 
+// An input that is not a number (or is infinite) is refused as an invalid argument.
 void requireFinite(double value, const char* source) {
     if (!std::isfinite(value)) throw makeError(kErrInvalidCall, source);
 }
@@ -47,7 +49,7 @@ double squaredDistance(double x1, double y1, double x2, double y2) {
     return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
 }
 
-// Moment of one strip of half-width |delta| centred on the ray at angle theta, given the distances
+// Moment of one strip of angular width |delta| centred on the ray at angle theta, given the distances
 // rho1 <= rho2 at which the ray enters and leaves the print (U = +1), or the two opposite
 // distances of a ray through a print that contains the origin (U = -1). The radial integral of the
 // influence function is the closed-form series S_A, S_B in even powers of rho / 3.
@@ -73,18 +75,6 @@ double stripMoment(double rho1, double rho2, double U, double delta, double thet
     const double width = std::fabs(delta);
     return (l * l / 8) * (1.15 * width * SA +
                           (SA / 2 + SB - 0.5 + 0.5 * U) * 1.7 * std::sin(width) * std::cos(2 * (phi * s + theta)));
-}
-
-// The centroid of the wheels: the plain mean of their coordinates.
-void centroid(const RigidWheels& w, double& xc, double& yc) {
-    xc = 0;
-    yc = 0;
-    for (int j = 1; j <= w.n; ++j) {
-        xc += w.x[j];
-        yc += w.y[j];
-    }
-    xc /= w.n;
-    yc /= w.n;
 }
 
 // One pass over all wheels in the common direction phi.
@@ -120,7 +110,7 @@ RigidRun PrepareRigidRun(const RigidAcnInput& in) {
     run.criticalWheel = ChooseCriticalWheel(run.start, run.MarkedWheel);
 
     run.massKg = in.GrossWeight / kLbPerKg;
-    double pressureKPa = in.TirePressure / kPsiPerMPa * 1000;
+    const double pressureKPa = in.TirePressure / kPsiPerMPa * 1000;
     const double forceKN = run.massKg * kGravity / 1000;
     const double onMainGears = forceKN * in.PctGWMainGears / 100;
     const double perGear = quotient(onMainGears, in.NMainGears, kSource);
@@ -190,7 +180,7 @@ int ChooseCriticalWheel(RigidWheels& w, int& marked) {
     if (n < 1 || n > kMaxWheels || marked > n) throw makeError(kErrSubscript, "ChooseCriticalWheel");
     if (marked <= 0) {
         if (n < 2) {
-            marked = 1;
+            marked = 1;  // a single wheel is the run's choice, stored like any other
         } else {
             double c = 1e20;
             for (int j = 1; j <= n; ++j)
@@ -210,11 +200,10 @@ int ChooseCriticalWheel(RigidWheels& w, int& marked) {
             // coincident wheels leave the choice to the centroid alone: every wheel is a candidate.
             if (candidates.empty())
                 for (int j = 1; j <= n; ++j) candidates.push_back(j);
-            double xc = 0, yc = 0;
-            centroid(w, xc, yc);
+            const GearCentroid centre = gearCentroid(w.x, w.y, n);
             double best = 1e20;
             for (int j : candidates) {
-                const double dist = squaredDistance(w.x[j], w.y[j], xc, yc);
+                const double dist = squaredDistance(w.x[j], w.y[j], centre.xc, centre.yc);
                 if (dist < best) {
                     best = dist;
                     marked = j;
