@@ -113,7 +113,8 @@ TEST(GearGeometry, SymmetryCaseDecidesTheGridExtents) {
         {"diagonal pair", Gear{{0, 0}, {12, 15}}, 4, 0, 12, 12, 0, 15, 15},
         // Offsets from yc = 0.3 are -10.3, -0.3 and 10.6; truncated toward zero they are
         // -10, 0 and 10, a symmetric row (rounding down or to nearest would not be).
-        {"offsets truncated toward zero", Gear{{0, -10}, {0, 0}, {0, 10.9}}, 1, 0, 0, 9, -10, 0.3, 10},
+        {"lateral offsets truncated toward zero", Gear{{0, -10}, {0, 0}, {0, 10.9}}, 1, 0, 0, 9, -10, 0.3, 10},
+        {"longitudinal offsets truncated toward zero", Gear{{-10, 0}, {0, 0}, {10.9, 0}}, 1, -10, 0.3, 10, 0, 0, 9},
         // Two coincident duals: every wheel matches two images, so e = f = 8 for 4 wheels.
         {"coincident wheels", Gear{{0, -10}, {0, -10}, {0, 10}, {0, 10}}, 4, 0, 0, 9, -10, 10, 20},
         {"single wheel", Gear{{5, 7}}, 1, 5, 5, 9, 7, 7, 9},
