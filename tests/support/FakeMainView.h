@@ -24,6 +24,7 @@ public:
     std::deque<std::string> inputs;
     std::vector<ShownBox> boxes;
     std::vector<std::string> prompts;  // input-box prompts shown
+    std::vector<std::string> inputTitles;  // and their titles
     int eventsRun = 0;
     int progressValue = 0;
     std::vector<std::pair<Control, bool>> enableLog;  // every enable/disable, in order
@@ -42,8 +43,9 @@ public:
         default: return Answer::Ok;
         }
     }
-    std::string inputBox(std::string_view prompt, std::string_view) override {
+    std::string inputBox(std::string_view prompt, std::string_view title) override {
         prompts.emplace_back(prompt);
+        inputTitles.emplace_back(title);
         if (inputs.empty()) return {};
         std::string t = inputs.front();
         inputs.pop_front();

@@ -172,7 +172,7 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
         drag.Dragging = true;
         return;
     case kRemove:
-    case kSelect: {
+    case kSelect:
         if (!hitNearestWheel(s, horizontal, vertical)) return;
         if (s.WheelEditMode == kSelect) {
             ctx.view.setCaption(Control::lblXSelected, selectedText("X", s.SelectedX, s.units));
@@ -185,7 +185,6 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
         s.WheelEditPrev = s.WheelEditMode;
         s.WheelEditMode = kIdle;
         return;
-    }
     default: return;
     }
 }
@@ -230,7 +229,6 @@ void GearMouseUp(AppContext& ctx, WheelDrag& drag, MouseButton button) {
         ++a.NWheels;
         s.HitWheel = a.NWheels;
     }
-    if (s.HitWheel < 1 || s.HitWheel > a.NWheels) return;
     a.WheelX[s.HitWheel] = drag.DragX;
     a.WheelY[s.HitWheel] = drag.DragY;
     s.WheelEditPrev = mode;
