@@ -63,7 +63,7 @@ TEST_F(ParameterDialogsTest, GrossLoadRangeIsTiedToTheLibraryValue) {
                                  "The old value of gross load has been selected.");
         }
     }
-    EXPECT_EQ(app.view.prompts.front(),
+    EXPECT_EQ(app.view.prompts.front().prompt,
               "The default value of gross load for\r\nthis aircraft is 200,000 lbs.\r\n\r\n"
               "Enter a new value in the range:\r\n\r\n20,000 to 2,000,000.");
 }

@@ -53,11 +53,11 @@ TEST_F(SelectedWheelDialogsTest, XDialogPromptAndAcceptedValue) {
     type("30");
     SelectedXClick(app.ctx);
     ASSERT_EQ(app.view.prompts.size(), 1u);
-    EXPECT_EQ(app.view.prompts[0],
+    EXPECT_EQ(app.view.prompts[0].prompt,
               "The current longitudinal coordinate (X direction)\r\nof the selected wheel is 45.00 in.\r\n\r\n"
               "Enter a new value in the range:\r\n\r\n-1,000.00 to 1,000.00.\r\n\r\n"
               "Click Cancel at any time to retain the old value.");
-    EXPECT_EQ(app.view.inputTitles[0], "Changing Selected Wheel X");
+    EXPECT_EQ(app.view.prompts[0].title, "Changing Selected Wheel X");
     EXPECT_EQ(a.WheelX[3], 30);
     EXPECT_EQ(a.WheelY[3], -17);
     expectSelectionEnded();
@@ -111,11 +111,11 @@ TEST_F(SelectedWheelDialogsTest, YDialogInMetricUnits) {
     selectWheel3();
     type("-508");
     SelectedYClick(app.ctx);
-    EXPECT_EQ(app.view.prompts.back(),
+    EXPECT_EQ(app.view.prompts.back().prompt,
               "The current lateral coordinate (Y direction)\r\nof the selected wheel is -431.8 mm.\r\n\r\n"
               "Enter a new value in the range:\r\n\r\n-25,400.0 to 25,400.0.\r\n\r\n"
               "Click Cancel at any time to retain the old value.");
-    EXPECT_EQ(app.view.inputTitles.back(), "Changing Selected Wheel Y");
+    EXPECT_EQ(app.view.prompts.back().title, "Changing Selected Wheel Y");
     EXPECT_DOUBLE_EQ(a.WheelY[3], -20);
 
     selectWheel3();

@@ -1,0 +1,24 @@
+#include "ui/main/RunSupport.h"
+
+#include "state/ComputationError.h"
+
+namespace dunaro {
+
+void lockWindowForRun(MainView& view, Control otherRunButton) {
+    for (Control c : {Control::fraCompMode, Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit,
+                      Control::lstACGroup, Control::lstLibFile, otherRunButton})
+        view.setEnabled(c, false);
+}
+
+void unlockWindowAfterRun(MainView& view) {
+    for (Control c : {Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit, Control::lstACGroup,
+                      Control::lstLibFile, Control::fraCompMode})
+        view.setEnabled(c, true);
+}
+
+void reportUnexpectedError(AppContext& ctx, const std::exception& error) {
+    // The program keeps no file open between statements, so there is nothing to close here.
+    ctx.view.messageBox("Unexpected Error", unexpectedErrorText(asComputationError(error)), Buttons::Ok);
+}
+
+}  // namespace dunaro
