@@ -3,6 +3,7 @@
 #include "library/SavePrompt.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
+#include "ui/main/PassToCoverageUpdate.h"
 
 namespace dunaro {
 
@@ -52,7 +53,7 @@ void SelectRecord(AppContext& ctx) {
     ClearResults(ctx);
     PlotGear(ctx);
     FillOutputGrid(ctx);
-    FillParmGrid(ctx);
+    UpdatePassToCoverage(ctx);
     s.FlexDetails.clear();
     s.RigidDetails.clear();
 }
