@@ -51,35 +51,11 @@ RigidAcnResult ComputeRigidACN(AppContext& ctx) {
 }
 
 void RigidRunClick(AppContext& ctx) {
-    ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
-    if (s.RigidRunning) {
-        s.StopRequested = true;
-        return;
-    }
-    v.setCaption(Control::lblMessage, "Computing Rigid");
-    const std::string savedCaption = v.caption(Control::cmdACNRigidCompute);
-    v.setCaption(s.ACNMode ? Control::cmdACNRigidCompute : Control::cmdPCCDesign, "Stop Rigid");
-    lockWindowForRun(v, Control::cmdACNFlexCompute);
-    s.results.clearRigid();
-    FillOutputGrid(ctx);
-    s.RigidRunning = true;
-    try {
-        ComputeRigidACN(ctx);
-    } catch (const std::exception& e) {
-        reportUnexpectedError(ctx, e);
-    }
-    FillParmGrid(ctx);
-    FillOutputGrid(ctx);
-    PlotGear(ctx);
-    s.RigidRunning = false;
-    if (s.ACNMode) {
-        v.setEnabled(Control::cmdACNRigidCompute, true);
-        v.setEnabled(Control::cmdACNFlexCompute, true);
-    }
-    v.setCaption(Control::lblMessage, "Rigid Computation Finished");
-    v.setCaption(Control::cmdACNRigidCompute, savedCaption);
-    unlockWindowAfterRun(v);
+    static constexpr RunProcedure kRigidRun{&ProgramState::RigidRunning, "Computing Rigid",
+                                            Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
+                                            "Stop Rigid",                 Control::cmdACNFlexCompute,
+                                            "Rigid Computation Finished"};
+    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] { ComputeRigidACN(ctx); });
 }
 
 }  // namespace dunaro
