@@ -4,10 +4,12 @@
 // table method directly; any other wheel layout uses the general method. The thickness found is
 // adjusted for the coverage level.
 //
-// The caller copies the program state into PccDesignInput, runs DesignPCCThickness and writes
-// back: GearEdited, the record changes of the gear classification (recordWrites.applyTo the
-// current aircraft's library record) and, when `designed`, CatK(1) = DesignK and
-// RigidThickness(1) = thickness. Showing and hiding the progress label and bar is the caller's.
+// The caller copies the program state into PccDesignInput (the current aircraft's values, its
+// library record library[CurAC], LibGroupName(CurGroup), GearSymmetry and GearEdited), runs
+// DesignPCCThickness with a run control whose stillRunning() reads RigidRunning, and writes back:
+// GearEdited, the record changes of the gear classification (recordWrites.applyTo the record)
+// and, when `designed`, CatK(1) = DesignK and RigidThickness(1) = thickness. Showing and hiding
+// the progress label and bar is the caller's; the progress report gives the bar's value.
 #include <optional>
 #include <string>
 #include <utility>

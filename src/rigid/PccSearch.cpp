@@ -12,12 +12,46 @@ constexpr int kYieldEvery = 50;  // gear-stress evaluations between two event ch
 constexpr double kGoldenR = 0.61803399;
 constexpr double kGoldenC = 0.38196601;
 // The golden-section search ends when its bracket is within 1 % of the positions or within this
-// absolute width. The relative test alone never ends while the maximum sits at position 0 (the
-// reference wheel on the outermost row or column) until the bracket reaches the limit of double
-// precision, some 1,500 steps; a thousandth of an inch is far below any change of the stress.
+// absolute width. The relative test alone does not end while the maximum sits at position 0 (the
+// reference wheel on the outermost row or column): the bracket then closes in on 0 until the
+// positions reach the limit of double precision. A thousandth of an inch is far below any change
+// of the stress that matters.
 constexpr double kGoldenAbsoluteTolerance = 0.001;  // in
 
 }  // namespace
+
+GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span) {
+    // Minimises -S(x) from the bracket (ax, bx, cx).
+    const double ax = -0.25 * span, bx = start, cx = 1.25 * span;
+    double x0 = ax, x3 = cx, x1 = 0, x2 = 0;
+    if (std::abs(bx - ax) >= std::abs(cx - bx)) {
+        x2 = bx;
+        x1 = bx - kGoldenC * (bx - ax);
+    } else {
+        x1 = bx;
+        x2 = bx + kGoldenC * (cx - bx);
+    }
+    double f1 = -stress(x1);
+    double f2 = -stress(x2);
+    while (std::abs(x3 - x0) > 0.01 * (std::abs(x1) + std::abs(x2)) &&
+           std::abs(x3 - x0) > kGoldenAbsoluteTolerance) {
+        if (f2 < f1) {
+            x0 = x1;
+            x1 = x2;
+            x2 = kGoldenR * x1 + kGoldenC * x3;
+            f1 = f2;
+            f2 = -stress(x2);
+        } else {
+            x3 = x2;
+            x2 = x1;
+            x1 = kGoldenR * x2 + kGoldenC * x0;
+            f2 = f1;
+            f1 = -stress(x1);
+        }
+    }
+    if (f1 < f2) return {-f1, x1};
+    return {-f2, x2};
+}
 
 PccSearch::PccSearch(bool useTableMethod, const GeneralGear& gear, RunControl& run, ProgressReport report)
     : useTable_(useTableMethod), run_(run), report_(std::move(report)) {
@@ -76,36 +110,8 @@ double PccSearch::ArbitraryGearStress() {
 }
 
 GoldenMaximum PccSearch::GoldenSectionMax(double start, double span, EdgeOrientation orientation) {
-    // Minimises -S(x) from the bracket (ax, bx, cx).
-    const double ax = -0.25 * span, bx = start, cx = 1.25 * span;
-    double x0 = ax, x3 = cx, x1 = 0, x2 = 0;
-    if (std::abs(bx - ax) >= std::abs(cx - bx)) {
-        x2 = bx;
-        x1 = bx - kGoldenC * (bx - ax);
-    } else {
-        x1 = bx;
-        x2 = bx + kGoldenC * (cx - bx);
-    }
-    double f1 = -GearStressAtPosition(x1, orientation);
-    double f2 = -GearStressAtPosition(x2, orientation);
-    while (std::abs(x3 - x0) > 0.01 * (std::abs(x1) + std::abs(x2)) &&
-           std::abs(x3 - x0) > kGoldenAbsoluteTolerance) {
-        if (f2 < f1) {
-            x0 = x1;
-            x1 = x2;
-            x2 = kGoldenR * x1 + kGoldenC * x3;
-            f1 = f2;
-            f2 = -GearStressAtPosition(x2, orientation);
-        } else {
-            x3 = x2;
-            x2 = x1;
-            x1 = kGoldenR * x2 + kGoldenC * x0;
-            f2 = f1;
-            f1 = -GearStressAtPosition(x1, orientation);
-        }
-    }
-    if (f1 < f2) return {-f1, x1};
-    return {-f2, x2};
+    return goldenSectionSearch([this, orientation](double x) { return GearStressAtPosition(x, orientation); },
+                               start, span);
 }
 
 double PccSearch::GearStressAtPosition(double x, EdgeOrientation orientation) {

@@ -34,6 +34,11 @@ struct GoldenMaximum {
     double position = 0;  // in
 };
 
+// Golden-section search for the largest value of stress(x), x in in, from the bracket
+// -0.25 span .. start .. 1.25 span. Ends when the bracket is within 1 % of the positions or
+// within 0.001 in; with a span of 0 it evaluates the start point only.
+GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span);
+
 // One design's search. Not copyable: it holds the caller's run control and the progress count.
 class PccSearch {
 public:

@@ -128,21 +128,24 @@ TEST(GoldenSectionMax, FindsAnInteriorMaximum) {
     EXPECT_GT(m.position, 0);
 }
 
-TEST(GoldenSectionMax, MaximumAtPositionZeroEndsSoon) {
-    // The second wheel is far from the edge row, so the stress is largest with the reference
-    // exactly on the first wheel, at position 0: the bracket closes in on 0 from both sides and a
-    // tolerance relative to the positions alone would run on to the limit of double precision.
-    NoRunControl run;
-    PccSearch s(false, gearOf({{0, 0}, {300, 300}}), run);
-    setSlab(s, 14, 0);
-    const GoldenMaximum m = s.GoldenSectionMax(0, 300, EdgeOrientation::Perpendicular);
-    const int evaluations = s.ThicknessProgress();
-    const double atZero = s.GearStressAtPosition(0, EdgeOrientation::Perpendicular);
+TEST(GoldenSectionSearch, MaximumAtPositionZeroEndsSoon) {
+    // With the maximum exactly at 0 the bracket closes in on 0 from both sides, and a tolerance
+    // relative to the positions alone would run on to the limit of double precision.
+    int evaluations = 0;
+    const auto peakAtZero = [&evaluations](double x) {
+        ++evaluations;
+        return 100 - std::abs(x);
+    };
+    const GoldenMaximum m = goldenSectionSearch(peakAtZero, 0, 300);
+    EXPECT_EQ(m.position, 0.0);
+    EXPECT_EQ(m.stress, 100.0);
     EXPECT_LT(evaluations, 40);
-    // Within a hundredth of an inch or so of 0 the stress is flat to the discretisation of the
-    // print outlines.
-    EXPECT_NEAR(m.position, 0, 0.05);
-    EXPECT_NEAR(m.stress, atZero, 1e-6 * atZero);
+}
+
+TEST(GoldenSectionSearch, InteriorMaximumWithinOnePercent) {
+    const GoldenMaximum m = goldenSectionSearch([](double x) { return 500 - (x - 37) * (x - 37); }, 0, 60);
+    EXPECT_NEAR(m.position, 37, 0.01 * 2 * 37);
+    EXPECT_NEAR(m.stress, 500, 0.5);
 }
 
 TEST(ArbitraryGearStress, OneWheelIsTheLargerOfTheTwoOrientations) {
