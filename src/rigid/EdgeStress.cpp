@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "rigid/InfluenceTable.h"
 #include "state/ComputationError.h"
@@ -61,12 +60,42 @@ int gridInterval(const OneBased<double, kInfluenceGridSize>& g, double x) {
     return std::clamp(above - 1, 1, kInfluenceGridSize - 1);
 }
 
-// Table value with the out-of-table rule: off the slab (w < 0), beyond 8 radii along the edge or
-// into the slab the influence is 0, except right at the edge line where the extended value counts.
-double influenceOrZero(double z, double w) {
-    const InfluenceValue v = InfluenceLookup(z, w);
-    if (v.status != LookupStatus::Inside && !(std::abs(w) < kOffTableTolerance)) return 0;
-    return v.value;
+// The table's Z interval holding z, with the position of z in it (outside the grid the end
+// intervals are continued).
+struct ZColumn {
+    size_t c;
+    double fz;
+};
+
+ZColumn zColumn(double z) {
+    const InfluenceTable& t = influenceTable();
+    const auto c = static_cast<size_t>(gridInterval(t.Z, z));
+    return {c, (z - t.Z[c]) / (t.Z[c + 1] - t.Z[c])};
+}
+
+// Interpolates linearly in z on the two rows around w, then linearly in w between them.
+double interpolate(const ZColumn& col, double w) {
+    const InfluenceTable& t = influenceTable();
+    const auto r = static_cast<size_t>(gridInterval(t.W, w));
+    const size_t c = col.c;
+    const double lower = t.V[r][c] + col.fz * (t.V[r][c + 1] - t.V[r][c]);
+    const double upper = t.V[r + 1][c] + col.fz * (t.V[r + 1][c + 1] - t.V[r + 1][c]);
+    return lower + (w - t.W[r]) / (t.W[r + 1] - t.W[r]) * (upper - lower);
+}
+
+bool insideW(double w) { return w >= influenceTable().W[1] && w < influenceTable().W[kInfluenceGridSize]; }
+bool insideZ(double z) { return z >= influenceTable().Z[1] && z < influenceTable().Z[kInfluenceGridSize]; }
+
+// V(z, wq) - V(z, wp) with the out-of-table rule: off the slab (w < 0), beyond 8 radii along the
+// edge or into the slab the influence is 0, except right at the edge line (|w| < 0.00001) where
+// the continued value counts. z >= 0.
+double influenceRise(double z, double wp, double wq) {
+    const bool zInside = insideZ(z);
+    const bool countP = (zInside && insideW(wp)) || std::abs(wp) < kOffTableTolerance;
+    const bool countQ = (zInside && insideW(wq)) || std::abs(wq) < kOffTableTolerance;
+    if (!countP && !countQ) return 0;
+    const ZColumn col = zColumn(z);
+    return (countQ ? interpolate(col, wq) : 0) - (countP ? interpolate(col, wp) : 0);
 }
 
 struct EdgePoint {
@@ -93,11 +122,13 @@ void checkInput(const PccLoadCase& c) {
     if (c.AngleCount == 1 && c.PHIE != 0 && c.PHIE != 90) throw makeError(kErrInvalidCall, kSource);
 }
 
-// Positive-side positions from the outermost inward: n groups of m wheels, spacing `inner`
-// inside a group and `between` from group to group.
-std::vector<double> sidePositions(int count, double half, double inner, double between, double groupSize) {
+// Positive-side positions 1..count from the outermost inward, for groups of groupSize wheels
+// with the spacing `inner` inside a group and `between` from group to group.
+using SidePositions = OneBased<double, kMaxLayoutWheels>;
+
+SidePositions sidePositions(int count, double half, double inner, double between, double groupSize) {
     const double mGroup = std::nearbyint(groupSize + 0.0001);
-    std::vector<double> pos(static_cast<size_t>(count) + 1);
+    SidePositions pos{};
     for (int i = 1; i <= count; ++i) {
         pos[static_cast<size_t>(i)] = half - inner * (i - 1) - std::trunc((i - 1) / mGroup) * (between - inner);
     }
@@ -126,8 +157,8 @@ WheelList BuildWheelList(const PccLoadCase& c, double xla, double xlb, double xl
     const double widthCD = (c.XND - 1) * c.XNC * xld + (c.XNC - 1) * xlc;
     list.nz = sideCount(c.XNA, c.XNB);
     list.nw = sideCount(c.XNC, c.XND);
-    std::vector<double> z = sidePositions(list.nz, widthAB / 2, xlb, xla, c.XNB);
-    std::vector<double> w = sidePositions(list.nw, widthCD / 2, xld, xlc, c.XND);
+    SidePositions z = sidePositions(list.nz, widthAB / 2, xlb, xla, c.XNB);
+    SidePositions w = sidePositions(list.nw, widthCD / 2, xld, xlc, c.XND);
 
     list.mz = list.nz;
     if (std::abs(z[static_cast<size_t>(list.nz)]) <= kCentreLineTolerance) {
@@ -167,12 +198,7 @@ InfluenceValue InfluenceLookup(double z, double w) {
     } else if (z >= t.Z[n]) {
         result.status = LookupStatus::ZAbove;
     }
-    const auto r = static_cast<size_t>(gridInterval(t.W, w));
-    const auto c = static_cast<size_t>(gridInterval(t.Z, z));
-    const double fz = (z - t.Z[c]) / (t.Z[c + 1] - t.Z[c]);
-    const double lower = t.V[r][c] + fz * (t.V[r][c + 1] - t.V[r][c]);
-    const double upper = t.V[r + 1][c] + fz * (t.V[r + 1][c + 1] - t.V[r + 1][c]);
-    result.value = lower + (w - t.W[r]) / (t.W[r + 1] - t.W[r]) * (upper - lower);
+    result.value = interpolate(zColumn(z), w);
     return result;
 }
 
@@ -186,9 +212,9 @@ double IntegratePrint(double zc, double wc, double a, double b, double phi) {
         const double zm = (prev.z + q.z) / 2;
         // The influence is symmetric about the evaluation point along the edge.
         if (zm >= 0) {
-            sum += influenceOrZero(zm, q.w) - influenceOrZero(zm, prev.w);
+            sum += influenceRise(zm, prev.w, q.w);
         } else {
-            sum -= influenceOrZero(-zm, q.w) - influenceOrZero(-zm, prev.w);
+            sum -= influenceRise(-zm, prev.w, q.w);
         }
         prev = q;
     }
