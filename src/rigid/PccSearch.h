@@ -14,11 +14,11 @@ namespace dunaro {
 
 // The current gear as the general method needs it.
 struct GeneralGear {
-    int NWheels = 0;                     // 1..56
+    int NWheels = 0;                        // 1..56
     OneBased<double, kMaxWheels> WheelX{};  // longitudinal, in
     OneBased<double, kMaxWheels> WheelY{};  // lateral, in
-    double GrossWeight = 0;              // lb
-    double PctGWMainGears = 0;           // percent of gross weight on all main gears
+    double GrossWeight = 0;                 // lb
+    double PctGWMainGears = 0;              // percent of gross weight on all main gears
     double NMainGears = 0;
 };
 
