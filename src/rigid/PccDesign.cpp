@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "state/ComputationError.h"
-#include "state/Log10.h"
+#include "flexible/Alpha.h"
 #include "state/NumberFormat.h"
 
 namespace dunaro {
@@ -181,7 +181,7 @@ void SetupPccLoadCase(double h, bool useTable, const PccDesignInput& in, const A
 double AllowableEdgeStress(double concreteStrength) { return concreteStrength / 1.3 / 0.75; }
 
 double coverageFactor(double coverages) {
-    const double lg = Log10(coverages / 5000, kSource);
+    const double lg = Log10(coverages / 5000);
     return coverages >= 5000 ? 1 + lg * 0.15603 : 1 + lg * 0.07058;
 }
 
