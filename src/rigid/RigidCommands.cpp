@@ -1,5 +1,7 @@
 #include "rigid/RigidCommands.h"
 
+#include "rigid/PccCommands.h"
+
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
 #include "ui/main/RunSupport.h"
@@ -55,7 +57,13 @@ void RigidRunClick(AppContext& ctx) {
                                             Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
                                             "Stop Rigid",                 Control::cmdACNFlexCompute,
                                             "Rigid Computation Finished"};
-    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] { ComputeRigidACN(ctx); });
+    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] {
+        if (ctx.state.ac.DesignK != 0) {
+            DesignPCCThickness(ctx);
+        } else {
+            ComputeRigidACN(ctx);
+        }
+    });
 }
 
 }  // namespace dunaro
