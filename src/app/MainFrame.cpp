@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "library/AircraftSelection.h"
+#include "library/LibraryCommands.h"
 #include "ui/main/Grids.h"
 
 namespace dunaro {
@@ -25,6 +26,22 @@ void SwitchMode(AppContext& ctx, int index) {
     FillParmGrid(ctx);
 }
 
-bool QueryUnload(AppContext&) { return true; }
+bool QueryUnload(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    // The pressure-or-area pair is chosen by the mode alone here.
+    if (!GearChanged(s, s.ACNMode)) return true;
+    const Answer answer = ctx.view.messageBox("Save Current Data?",
+                                              std::string("Data for the current gear has changed.") + kCrLf + kCrLf +
+                                                  "Do you want to save the new data" + kCrLf +
+                                                  "before returning to windows?",
+                                              Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) {
+        // A gear that could not be stored keeps the program open, so nothing is lost.
+        if (SaveAircraft(ctx) == SaveOutcome::Refused) return false;
+        LoadRecordIntoCurrent(s, s.CurAC);
+    }
+    return true;
+}
 
 }  // namespace dunaro

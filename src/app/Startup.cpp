@@ -1,31 +1,41 @@
 #include "app/Startup.h"
 
 #include "library/AircraftSelection.h"
+#include "library/ExternalLibraryFile.h"
+#include "library/LibraryLoading.h"
 #include "ui/main/Grids.h"
 #include "ui/main/UnitsSwitch.h"
 
 namespace dunaro {
 
-void startProgram(AppContext& ctx, const std::string& appFolder) {
+void prepareState(AppContext& ctx, const std::string& appFolder) {
     ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
     s.ACNMode = true;
     s.ModeJustChanged = false;
-    v.setChecked(Control::chkUnitsConversion, false);
+    ctx.view.setChecked(Control::chkUnitsConversion, false);
     ApplyUnits(ctx);
-
     s.AppFolder = appFolder;
     if (s.AppFolder.empty() || s.AppFolder.back() != '/') s.AppFolder += '/';
-    s.LibFileBase = "DUNAROaircraft";
+    s.LibFileBase = chooseLibFileBase(s.AppFolder);
+}
 
+void showLibrary(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
     SetupGrids(ctx);
     v.listClear(ListId::lstACGroup);
     for (int g = 1; g <= s.library.LibGroupCount; ++g) v.listAdd(ListId::lstACGroup, s.library.LibGroupName[g]);
-    s.CurGroupIndex = 0;
-    s.CurListIndex = 0;
-    const int firstAircraft = s.CurListIndex;
+    // The group click fills the aircraft list and selects its entry CurListIndex (0), which
+    // keeps its value across the group selection.
+    const int aircraft = s.CurListIndex;
     selectGroupFromCode(ctx, s.CurGroupIndex);
-    selectAircraftFromCode(ctx, firstAircraft);
+    selectAircraftFromCode(ctx, aircraft);
+}
+
+void startProgram(AppContext& ctx, const std::string& appFolder) {
+    prepareState(ctx, appFolder);
+    BuildLibrary(ctx.state, ctx.view);
+    showLibrary(ctx);
 }
 
 std::string helpFilePath(const ProgramState& s) { return s.AppFolder + "DUNARO.html"; }

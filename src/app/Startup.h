@@ -8,8 +8,16 @@
 
 namespace dunaro {
 
-// appFolder is the program's own folder; a separator is appended.
+// The whole start-up of the desktop program; appFolder is the program's own folder.
 void startProgram(AppContext& ctx, const std::string& appFolder);
+
+// The steps before the library is built: ACN mode, English units, the application folder and
+// the external library file's name.
+void prepareState(AppContext& ctx, const std::string& appFolder);
+
+// The steps after it: both grids set up, the group list filled and the first aircraft of the
+// first group selected.
+void showLibrary(AppContext& ctx);
 
 // The help file shown by the help command.
 std::string helpFilePath(const ProgramState& s);

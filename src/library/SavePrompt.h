@@ -3,8 +3,8 @@
 
 namespace dunaro {
 
-// Before the current gear is left: offers to save a changed gear. Until the library commands
-// exist a changed gear is left without asking.
+// Before the current gear is left by a list click or a mode switch: offers to save a changed
+// gear, then re-applies the user's click (Yes or No) or restores the lists (Cancel).
 void SavePrompt(AppContext& ctx);
 
 }  // namespace dunaro

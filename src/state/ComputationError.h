@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/NumberFormat.h"
+
 namespace dunaro {
 
 enum ErrorNumber : int {
@@ -44,6 +46,12 @@ inline std::string errorDescription(int number) {
 
 inline ComputationError makeError(int number, std::string source) {
     return ComputationError(number, std::move(source), errorDescription(number));
+}
+
+// The text of the "Unexpected Error" box, lines joined by CR LF.
+inline std::string unexpectedErrorText(const ComputationError& e) {
+    return "An unexpected error has occurred:\r\n\r\nNumber =" + numberToText(e.number()) + "\r\nSource = " + e.source() +
+           "\r\nDescription = " + e.description();
 }
 
 }  // namespace dunaro

@@ -1,10 +1,16 @@
 #pragma once
 // The window logic wired to fakes: program state, fake main window, hidden output text and a
 // recording gear canvas.
+#include <stdexcept>
+#include <string>
+
+#include "library/AircraftSelection.h"
+#include "library/BuiltinLibrary.h"
 #include "state/ProgramState.h"
 #include "support/FakeMainView.h"
 #include "support/RecordingCanvas.h"
 #include "ui/main/AppContext.h"
+#include "ui/main/Grids.h"
 #include "ui/output/OutputView.h"
 
 namespace dunaro::testing {
@@ -15,6 +21,26 @@ struct TestApp {
     TextHolder output;
     RecordingCanvas gear;
     AppContext ctx{state, view, output, gear};
+
+    // The built-in library in the lists and both grids set up, as after start-up.
+    void useBuiltinLibrary() {
+        buildInternalLibrary(state.library);
+        view.listClear(ListId::lstACGroup);
+        for (int g = 1; g <= state.library.LibGroupCount; ++g) view.listAdd(ListId::lstACGroup, state.library.LibGroupName[g]);
+        SetupGrids(ctx);
+    }
+    // Makes the named aircraft current through the lists, as a user's clicks do.
+    void select(const std::string& name) {
+        const AircraftLibrary& lib = state.library;
+        for (int g = 1; g <= lib.LibGroupCount; ++g)
+            for (int r = lib.LibGroupFirst[g]; r <= lib.groupLast(g); ++r)
+                if (lib[r].ACName == name) {
+                    selectGroupFromCode(ctx, g - 1);
+                    selectAircraftFromCode(ctx, r - lib.LibGroupFirst[g]);
+                    return;
+                }
+        throw std::invalid_argument("no aircraft " + name);
+    }
 };
 
 }  // namespace dunaro::testing

@@ -1,0 +1,70 @@
+#include "cli/CliSession.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/Startup.h"
+#include "library/AircraftSelection.h"
+#include "library/LibraryLoading.h"
+#include "ui/main/UnitsSwitch.h"
+
+namespace dunaro::cli {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+Session::Session(const std::string& appFolder, const std::string& libraryFile, bool metric) {
+    prepareState(ctx, appFolder);
+    if (!libraryFile.empty() && !std::filesystem::exists(libraryFile))
+        throw UsageError("cannot read the library file " + libraryFile);
+    loadLibraryReadOnly(state, view, libraryFile);
+    if (metric) {
+        view.setChecked(Control::chkUnitsConversion, true);
+        ApplyUnits(ctx);
+    }
+    showLibrary(ctx);
+}
+
+Session::Session(const Session& other) : state(other.state), view(other.view) {}
+
+int Session::findAircraft(const std::string& name) const {
+    const AircraftLibrary& lib = state.library;
+    for (int r = 1; r <= lib.LibCount; ++r)
+        if (lib[r].ACName == name) return r;
+    int found = 0;
+    for (int r = 1; r <= lib.LibCount; ++r) {
+        if (lower(lib[r].ACName) != lower(name)) continue;
+        if (found != 0) throw UsageError("the aircraft name \"" + name + "\" is ambiguous; give it with its letter case");
+        found = r;
+    }
+    if (found == 0) throw UsageError("no aircraft named \"" + name + "\" in the library (see dunaro-cli list)");
+    return found;
+}
+
+int Session::groupOf(int record) const {
+    const AircraftLibrary& lib = state.library;
+    for (int g = lib.LibGroupCount; g >= 1; --g)
+        if (record >= lib.LibGroupFirst[g]) return g;
+    return 1;
+}
+
+void Session::select(int record) {
+    const int g = groupOf(record);
+    selectGroupFromCode(ctx, g - 1);
+    selectAircraftFromCode(ctx, record - state.library.LibGroupFirst[g]);
+}
+
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::current_path() : exe.parent_path()).string() + "/";
+}
+
+}  // namespace dunaro::cli

@@ -1,0 +1,100 @@
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "state/GearGeometry.h"
+#include "state/NumberFormat.h"
+
+namespace dunaro::cli {
+
+namespace {
+
+nlohmann::json recordJson(const Session& session, int r) {
+    const AircraftLibrary& lib = session.state.library;
+    const AircraftRecord& rec = lib[r];
+    nlohmann::json tires = nlohmann::json::array(), tracks = nlohmann::json::array(), points = nlohmann::json::array();
+    for (int k = 1; k <= rec.NTires; ++k) tires.push_back({rec.TX[k], rec.TY[k]});
+    for (int k = 1; k <= rec.NTTracks; ++k) tracks.push_back(rec.XAC[k]);
+    for (int k = 1; k <= rec.NEVPTS; ++k) points.push_back({rec.EVPTX[k], rec.EVPTY[k]});
+    return {{"name", rec.ACName},
+            {"record", r},
+            {"group", lib.LibGroupName[session.groupOf(r)]},
+            {"gross_weight_lb", rec.GrossWeight},
+            {"n_main_gears", rec.NMainGears},
+            {"pct_gw_main_gears", {rec.PctGWMainGears[1], rec.PctGWMainGears[2]}},
+            {"tire_pressure_psi", rec.TirePressure},
+            {"contact_area_in2", rec.ContactArea},
+            {"gear_id_letter", rec.GearIDLetter},
+            {"gear_id_number", rec.GearIDNumber},
+            {"tt", rec.TT},
+            {"ts", rec.TS},
+            {"tg", rec.TG},
+            {"b", rec.B},
+            {"b1", rec.B1},
+            {"b2", rec.B2},
+            {"tires", tires},
+            {"tracks", tracks},
+            {"evaluation_points", points}};
+}
+
+// What the program derives on selection in ACN mode: the current aircraft's gear quantities.
+void addCurrentAircraft(const Session& session, nlohmann::json& j) {
+    const CurrentAircraft& a = session.state.ac;
+    const GearCentroid c = gearCentroid(a.WheelX, a.WheelY, a.NWheels);
+    j["contact_radius_in"] = a.ContactRadius;
+    j["centroid"] = {c.xc, c.yc};
+    j["gear_symmetry"] = a.GearSymmetry;
+    j["grid"] = {{"x_origin", a.GridXOrigin}, {"x_max", a.GridXMax}, {"nx", a.GridNX},
+                 {"y_origin", a.GridYOrigin}, {"y_max", a.GridYMax}, {"ny", a.GridNY}};
+    j["flex_p_to_c"] = a.FlexPtoC;
+    j["rigid_p_to_c"] = a.RigidPtoC;
+    j["flex_annual_departures"] = a.FlexAnnualDepartures;
+    j["rigid_annual_departures"] = a.RigidAnnualDepartures;
+}
+
+}  // namespace
+
+int runShow(const CommonOptions& opt, const std::string& name) {
+    Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const int r = session.findAircraft(name);
+    session.select(r);
+    nlohmann::json j = recordJson(session, r);
+    addCurrentAircraft(session, j);
+    if (opt.json) {
+        std::cout << j.dump(2) << '\n';
+        return 0;
+    }
+    const AircraftRecord& rec = session.state.library[r];
+    const UnitSystem& u = session.state.units;
+    auto line = [](const std::string& label, const std::string& value) {
+        std::cout << label << std::string(label.size() < 26 ? 26 - label.size() : 1, ' ') << value << '\n';
+    };
+    auto length = [&](double v) { return formatNumber(v * u.LengthFactor, u.LengthFormat) + " " + u.LengthUnit; };
+    line("Aircraft", rec.ACName);
+    line("Group", j["group"].get<std::string>() + ", record " + std::to_string(r));
+    line("Gross weight", formatNumber(rec.GrossWeight * u.WeightFactor, u.WeightFormat) + " " + u.WeightUnit);
+    line("Main gears", formatNumber(rec.NMainGears, "0"));
+    line("% GW on main gears", formatNumber(rec.PctGWMainGears[1], "0.00") + " (ACN), " +
+                                   formatNumber(rec.PctGWMainGears[2], "0.00") + " (thickness)");
+    line("Tire pressure", formatNumber(rec.TirePressure * u.PressureFactor, u.PressureFormat) + " " + u.PressureUnit);
+    line("Tire contact area", formatNumber(rec.ContactArea * u.AreaFactor, u.AreaFormat) + " " + u.AreaUnit);
+    line("Gear ID", rec.GearIDLetter + " " + std::to_string(rec.GearIDNumber));
+    line("TT, TS, TG, B", length(rec.TT) + ", " + length(rec.TS) + ", " + length(rec.TG) + ", " + length(rec.B));
+    if (rec.GearIDLetter == "N") line("B1, B2", length(rec.B1) + ", " + length(rec.B2));
+    const CurrentAircraft& a = session.state.ac;
+    line("Tire contact radius", length(a.ContactRadius));
+    line("Centroid (X, Y)", length(j["centroid"][0]) + ", " + length(j["centroid"][1]));
+    line("Gear symmetry", std::to_string(a.GearSymmetry));
+    line("Response grid X", length(a.GridXOrigin) + " to " + length(a.GridXMax) + ", " + formatNumber(a.GridNX, "0") + " points");
+    line("Response grid Y", length(a.GridYOrigin) + " to " + length(a.GridYMax) + ", " + formatNumber(a.GridNY, "0") + " points");
+    line("Flexible P/C", formatNumber(a.FlexPtoC, "0.00") + ", " + formatNumber(a.FlexAnnualDepartures, "#,###,##0") + " annual departures");
+    line("Rigid P/C", formatNumber(a.RigidPtoC, "0.00") + ", " + formatNumber(a.RigidAnnualDepartures, "#,###,##0") + " annual departures");
+    std::cout << "Tires (TX transverse, TY longitudinal):\n";
+    for (int k = 1; k <= rec.NTires; ++k)
+        std::cout << RightJustify(4, std::to_string(k)) << RightJustify(12, formatNumber(rec.TX[k] * u.LengthFactor, u.LengthFormat))
+                  << RightJustify(12, formatNumber(rec.TY[k] * u.LengthFactor, u.LengthFormat)) << '\n';
+    return 0;
+}
+
+}  // namespace dunaro::cli

@@ -1,0 +1,139 @@
+#include "flexible/FlexibleCommands.h"
+
+#include "flexible/FlexDetails.h"
+#include "library/AircraftSelection.h"
+#include "state/GearLoads.h"
+#include "ui/main/GearPlot.h"
+#include "ui/main/Grids.h"
+#include "ui/main/RunSupport.h"
+
+namespace dunaro {
+
+FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
+    const CurrentAircraft& a = s.ac;
+    FlexibleInput in;
+    in.ACName = a.ACName;
+    in.UnitsName = a.UnitsName;
+    in.GrossWeight = a.GrossWeight;
+    in.PctGWMainGears = a.PctGWMainGears;
+    in.NMainGears = a.NMainGears;
+    in.TirePressure = a.TirePressure;
+    in.NWheels = a.NWheels;
+    in.WheelX = a.WheelX;
+    in.WheelY = a.WheelY;
+    in.GridXOrigin = a.GridXOrigin;
+    in.GridXMax = a.GridXMax;
+    in.GridNX = a.GridNX;
+    in.GridYOrigin = a.GridYOrigin;
+    in.GridYMax = a.GridYMax;
+    in.GridNY = a.GridNY;
+    in.Coverages = a.Coverages;
+    in.InputAlpha = a.InputAlpha;
+    in.DesignCBR = a.DesignCBR;
+    in.ACNMode = s.ACNMode;
+    in.New06Alphas = new06Alphas;
+    return in;
+}
+
+FlexibleResult RunFlexible(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    const FlexibleInput input = flexibleInputFrom(s, ctx.view.isChecked(Control::chkNew06Alphas));
+    WindowRunControl control(ctx);
+    const auto publish = [&](int i, const FlexibleResult& r) {
+        s.results.ACNFlex[i] = r.run.ACNValue[i];
+        s.results.CatCBR[i] = r.run.FoundCBR[i];
+        s.results.FlexThickness[i] = r.run.DepthCm[i] / 2.54;
+        s.ac.AlphaUsed = r.run.RunAlpha;
+        if (i == 1) FillParmGrid(ctx);
+    };
+    const FlexibleResult result = computeFlexible(input, control, publish);
+    FillOutputGrid(ctx);
+    s.FlexDetails = WriteFlexDetails(input, result);
+    return result;
+}
+
+void FlexibleRunClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    if (s.FlexRunning) {
+        s.StopRequested = true;
+        return;
+    }
+    v.setCaption(Control::lblMessage, "Computing Flexible");
+    const std::string savedCaption = v.caption(Control::cmdACNFlexCompute);
+    v.setCaption(s.ACNMode ? Control::cmdACNFlexCompute : Control::cmdACDesign, "Stop Flexible");
+    lockWindowForRun(v, Control::cmdACNRigidCompute);
+    s.results.clearFlexible();
+    FillOutputGrid(ctx);
+    s.FlexRunning = true;
+    try {
+        RunFlexible(ctx);
+    } catch (const std::exception& e) {
+        reportUnexpectedError(ctx, e);
+    }
+    FillParmGrid(ctx);
+    FillOutputGrid(ctx);
+    PlotGear(ctx);
+    s.FlexRunning = false;
+    if (s.ACNMode) {
+        v.setEnabled(Control::cmdACNFlexCompute, true);
+        v.setEnabled(Control::cmdACNRigidCompute, true);
+    }
+    v.setCaption(Control::lblMessage, "Flexible Computation Finished");
+    v.setCaption(Control::cmdACNFlexCompute, savedCaption);
+    unlockWindowAfterRun(v);
+}
+
+void AcThicknessClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    v.setEnabled(Control::fraCompMode, false);
+    v.setEnabled(Control::chkUnitsConversion, false);
+    if (s.ac.DesignCBR == 0) {
+        v.messageBox("Input CBR Value Required", "Click on the CBR title box in the output grid to input CBR value!",
+                     Buttons::Ok);
+    } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
+        // Nothing is computed with a pressure that cannot be derived.
+        v.messageBox("AC Thickness", p.fault, Buttons::Ok, Icon::Exclamation);
+    } else {
+        s.ac.TirePressure = p.psi;
+        v.setEnabled(Control::cmdPCCDesign, false);
+        FlexibleRunClick(ctx);
+        v.setEnabled(Control::cmdPCCDesign, true);
+        v.setEnabled(Control::cmdACDesign, true);
+    }
+    v.setEnabled(Control::fraCompMode, true);
+    v.setEnabled(Control::chkUnitsConversion, true);
+    v.setCaption(Control::cmdACDesign, "AC Thickness");
+}
+
+void New06AlphasClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    if (ctx.view.isChecked(Control::chkNew06Alphas)) {
+        const char* lines[] = {
+            "In December 2006, ICAO accepted revisions to the \"alpha factor\" multiplier for",
+            "flexible pavement thickness design. The revised alpha factors affect the required",
+            "pavement thickness and the Aircraft Classification Number (ACN) as determined",
+            "by airplane manufacturers and the DUNARO computer program. Until official ICAO ",
+            "documentation incorporates the revisions, users are advised to confirm use of",
+            "the revised '06 alpha factors.",
+            "",
+            "The TRELL will not change its flexible pavement design standard to take up",
+            "the revised '06 alpha factors, because it intends to adopt the layered elastic",
+            "design procedure of its Halvorin program for flexible pavement design.",
+            "However, the revised alpha factors may be used for pavement evaluations and",
+            "PCN determination conducted under the TRELL's pavement strength reporting",
+            "standard.",
+        };
+        std::string text;
+        for (const char* line : lines) text += (text.empty() ? "" : kCrLf) + std::string(line);
+        ctx.view.messageBox("Use of Revised '06 Alpha Factors", text, Buttons::Ok, Icon::Information);
+    }
+    s.ac.AlphaUsed = s.ac.InputAlpha;
+    ClearResults(ctx);
+    PlotGear(ctx);
+    FillOutputGrid(ctx);
+    s.FlexDetails.clear();
+}
+
+}  // namespace dunaro

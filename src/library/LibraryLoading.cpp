@@ -1,0 +1,21 @@
+#include "library/LibraryLoading.h"
+
+#include "library/BuiltinLibrary.h"
+#include "library/ExternalLibraryFile.h"
+
+namespace dunaro {
+
+void BuildLibrary(ProgramState& s, Dialogs& dialogs) {
+    buildInternalLibrary(s.library);
+    int count = s.library.LibCount;
+    ReadExternalLibrary(s, dialogs, count);
+    WriteLibraryExport(s, dialogs);
+}
+
+void loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path) {
+    buildInternalLibrary(s.library);
+    int count = s.library.LibCount;
+    readLibraryFile(s, dialogs, count, path.empty() ? s.externalLibraryPath() : path);
+}
+
+}  // namespace dunaro

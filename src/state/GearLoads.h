@@ -1,0 +1,19 @@
+#pragma once
+// Loads of the current gear that several commands derive.
+#include <string>
+
+#include "state/ProgramState.h"
+
+namespace dunaro {
+
+// The tire pressure that carries the wheel load of a gear of nWheels wheels on the current
+// contact area (Pavement Thickness mode, where the contact area is the input):
+// PctGWMainGears x GrossWeight / nWheels / NMainGears / ContactArea / 100.
+struct DerivedPressure {
+    double psi = 0;
+    std::string fault;  // why it cannot be derived; empty when psi holds the pressure
+    bool ok() const { return fault.empty(); }
+};
+DerivedPressure pressureFromContactArea(const CurrentAircraft& a, int nWheels);
+
+}  // namespace dunaro

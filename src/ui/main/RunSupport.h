@@ -1,0 +1,38 @@
+#pragma once
+// What the run commands share: the engines' link to the window while they compute, and the
+// error routine that reports an unexpected run-time error and lets the command restore the window.
+#include <exception>
+
+#include "state/RunControl.h"
+#include "ui/main/AppContext.h"
+
+namespace dunaro {
+
+// Lets the window events run at the engines' yield points; the stop request is the program
+// state's StopRequested (the run button's second click, or Esc), the concrete design's stop is
+// RigidRunning cleared by its stop button; progress texts go to the auxiliary window's text box.
+class WindowRunControl : public RunControl {
+public:
+    explicit WindowRunControl(AppContext& ctx) : ctx_(ctx) {}
+    void yield() override { ctx_.view.processEvents(); }
+    bool stopRequested() override { return ctx_.state.StopRequested; }
+    void acknowledgeStop() override { ctx_.state.StopRequested = false; }
+    bool stillRunning() override { return ctx_.state.RigidRunning; }
+    void setProgressText(std::string_view text) override { ctx_.output.setText(text); }
+    void appendProgressText(std::string_view text) override { ctx_.output.setText(ctx_.output.text() + std::string(text)); }
+
+private:
+    AppContext& ctx_;
+};
+
+// Disables, in this order, the mode frame, the wheel and library frames, Exit, both lists and the
+// other pavement's run button; the running command's own button stays enabled as its stop button.
+void lockWindowForRun(MainView& view, Control otherRunButton);
+// Enables the frames, Exit, the lists and the mode frame again, in this order.
+void unlockWindowAfterRun(MainView& view);
+
+// The "Unexpected Error" box for an error caught by a run command: its number, source and
+// description. Errors that are not the engines' own are reported with the nearest standard number.
+void reportUnexpectedError(AppContext& ctx, const std::exception& error);
+
+}  // namespace dunaro
