@@ -65,19 +65,19 @@ TEST(MainFrameLayout, ReferenceIsTheDesignSizeWhenSizedFromTheSmallBase) {
 }
 
 TEST(MainFrameLayout, StartArrangementSizesTheRightColumnToThePlot) {
-    // Progress bar 315 and plot 4650 twips high: S = R((5280 - 1540) / 10) = 374.
+    // Progress bar 315 and plot 5250 twips high: S = R((5880 - 1540) / 10) = 434.
     const MainFrameGeometry g = startedWindow();
-    EXPECT_EQ(g[Control::cmdExit].height, 374);
+    EXPECT_EQ(g[Control::cmdExit].height, 434);
     EXPECT_EQ(g[Control::fraEditWheels].top, 70);
-    EXPECT_EQ(g[Control::fraEditWheels].height, 4 * 374 + 400);
+    EXPECT_EQ(g[Control::fraEditWheels].height, 4 * 434 + 400);
     EXPECT_EQ(g[Control::cmdAddWheel].top, 230);
-    EXPECT_EQ(g[Control::cmdSelectWheel].top, 230 + 3 * (374 + 30));
-    EXPECT_EQ(g[Control::fraLibraryFunctions].top, 70 + 1896 + 120);
-    EXPECT_EQ(g[Control::fraLibraryFunctions].height, 3 * 374 + 420);
-    EXPECT_EQ(g[Control::cmdRemoveACfromLibrary].top, 230 + 2 * (374 + 30));
-    EXPECT_EQ(g[Control::cmdOutputDetails].top, 2086 + 1542 + 120);
-    EXPECT_EQ(g[Control::cmdExit].top, 3748 + 374 + 40);
-    EXPECT_EQ(g[Control::cmdHelp].top, 4162 + 374 + 40);
+    EXPECT_EQ(g[Control::cmdSelectWheel].top, 230 + 3 * (434 + 30));
+    EXPECT_EQ(g[Control::fraLibraryFunctions].top, 70 + 2136 + 120);
+    EXPECT_EQ(g[Control::fraLibraryFunctions].height, 3 * 434 + 420);
+    EXPECT_EQ(g[Control::cmdRemoveACfromLibrary].top, 230 + 2 * (434 + 30));
+    EXPECT_EQ(g[Control::cmdOutputDetails].top, 2326 + 1722 + 120);
+    EXPECT_EQ(g[Control::cmdExit].top, 4168 + 434 + 40);
+    EXPECT_EQ(g[Control::cmdHelp].top, 4642 + 434 + 40);
     EXPECT_EQ(g[Control::cmdAbout].top, g[Control::cmdHelp].top);
     // The column ends where the plot ends.
     EXPECT_EQ(g[Control::cmdHelp].bottom(), g[Control::picGear].bottom());
@@ -100,7 +100,7 @@ TEST(MainFrameLayout, ButtonHeightRoundsHalvesToEven) {
         double s;
     };
     // 2 x 315 + plot height - 1540, divided by 10.
-    const Case cases[] = {{4650, 374}, {4655, 374} /* 374.5 */, {4665, 376} /* 375.5 */, {4664, 375} /* 375.4 */};
+    const Case cases[] = {{5250, 434}, {5255, 434} /* 434.5 */, {5265, 436} /* 435.5 */, {5264, 435} /* 435.4 */};
     for (const Case& c : cases) {
         MainFrameGeometry g = designLayout(15);
         g[Control::picGear].height = c.plotHeight;
