@@ -19,12 +19,32 @@ QtCanvas::QtCanvas(QWidget* parent) : QFrame(parent) {
     image_.fill(toQColor(back_));
 }
 
+void QtCanvas::fitImage() {
+    // The picture follows the box's size at once (also while the window is still hidden and the
+    // resize event is pending) and keeps what was drawn, anchored at the top left.
+    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    if (size != image_.size()) {
+        QImage grown(size, QImage::Format_RGB32);
+        grown.fill(toQColor(back_));
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+        p.end();
+        image_ = grown;
+    }
+    if (!userScale_) {
+        width_ = image_.width() * unitsPerPixel_;
+        height_ = image_.height() * unitsPerPixel_;
+    }
+}
+
 void QtCanvas::clear() {
+    fitImage();
     image_.fill(toQColor(back_));
     update();
 }
 
 void QtCanvas::setScale(double left, double top, double width, double height) {
+    fitImage();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -39,20 +59,22 @@ void QtCanvas::setBackColor(Color c) {
     setPalette(pal);
 }
 
-double QtCanvas::pixelsPerUnitX() const { return width_ == 0 ? 0 : image_.width() / width_; }
-double QtCanvas::pixelsPerUnitY() const { return height_ == 0 ? 0 : image_.height() / height_; }
+QSize QtCanvas::pictureSize() const { return contentsRect().size().expandedTo(QSize(1, 1)); }
+double QtCanvas::pixelsPerUnitX() const { return width_ == 0 ? 0 : pictureSize().width() / width_; }
+double QtCanvas::pixelsPerUnitY() const { return height_ == 0 ? 0 : pictureSize().height() / height_; }
 
 QPointF QtCanvas::toPixel(double x, double y) const {
     return {(x - left_) * pixelsPerUnitX(), (y - top_) * pixelsPerUnitY()};
 }
 
 QPointF QtCanvas::toUser(QPointF pixel) const {
-    const double sx = image_.width() == 0 ? 0 : width_ / image_.width();
-    const double sy = image_.height() == 0 ? 0 : height_ / image_.height();
+    const double sx = width_ / pictureSize().width();
+    const double sy = height_ / pictureSize().height();
     return {left_ + pixel.x() * sx, top_ + pixel.y() * sy};
 }
 
 void QtCanvas::beginPainting(QPainter& p, bool filled) {
+    fitImage();
     p.begin(&image_);
     // No antialiasing: drawing a shape again in the background colour, or a second time with the
     // XOR pen, must give back exactly the pixels that were there.
@@ -117,6 +139,7 @@ double QtCanvas::textHeight(std::string_view) const {
 }
 
 void QtCanvas::copyToClipboard() {
+    fitImage();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(image_);
@@ -124,26 +147,14 @@ void QtCanvas::copyToClipboard() {
 
 void QtCanvas::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
+    fitImage();
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
 }
 
 void QtCanvas::resizeEvent(QResizeEvent* e) {
     QFrame::resizeEvent(e);
-    // The picture grows with the box and keeps what was drawn, anchored at the top left.
-    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-    if (size != image_.size()) {
-        QImage grown(size, QImage::Format_RGB32);
-        grown.fill(toQColor(back_));
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-        p.end();
-        image_ = grown;
-    }
-    if (!userScale_) {
-        width_ = image_.width() * unitsPerPixel_;
-        height_ = image_.height() * unitsPerPixel_;
-    }
+    fitImage();
 }
 
 QPointF QtCanvas::eventPosition(const QMouseEvent* e) const {

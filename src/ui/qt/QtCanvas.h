@@ -17,8 +17,11 @@ public:
 
     // Window units per pixel, for outerWidth and outerHeight (twips: 15 at the standard density).
     void setUnitsPerPixel(double units) { unitsPerPixel_ = units; }
-    // The retained picture.
-    const QImage& image() const { return image_; }
+    // The retained picture, as large as the box inside its frame.
+    const QImage& image() {
+        fitImage();
+        return image_;
+    }
 
     void clear() override;
     void setScale(double left, double top, double width, double height) override;
@@ -71,6 +74,8 @@ protected:
 private:
     // A painter on the picture with the pen, brush and composition of the current settings.
     void beginPainting(QPainter& p, bool filled);
+    void fitImage();
+    QSize pictureSize() const;
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
     QPointF eventPosition(const QMouseEvent* e) const;

@@ -60,7 +60,11 @@ public:
     const MainFrameGeometry& frame() const { return geometry_; }
     QWidget* widget(Control c) const;
 
-    // MainView
+    // MainView (the window's own QWidget functions stay available beside the ones by Control)
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setEnabled;
+    using QWidget::setVisible;
     Answer messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) override;
     std::string inputBox(std::string_view prompt, std::string_view title) override;
     void setCaption(Control c, std::string_view text) override;
