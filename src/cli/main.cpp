@@ -1,6 +1,7 @@
 // dunaro-cli: the program's engines without a window, for scripts, batch work and checks.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -25,6 +26,34 @@ int main(int argc, char** argv) {
     common(show);
     show->add_option("NAME", name, "Aircraft name")->required();
 
+    ComputeOptions compute;
+    auto computing = [&](CLI::App* cmd) {
+        common(cmd);
+        cmd->add_option("--coverages", compute.coverages, "Coverages (20-year total); ACNs need 10,000");
+        cmd->add_option("--alpha", compute.alpha, "Input alpha factor, 0 = computed");
+        cmd->add_flag("--alpha06", compute.alpha06, "Revised '06 alpha factors");
+        cmd->add_option("--cutoff", compute.cutoff, "Rigid cutoff in radii of relative stiffness");
+        cmd->add_flag("--details", compute.details, "Append the details texts");
+        cmd->add_flag("--timing", compute.timing, "Print the wall time of the computation on standard error");
+    };
+    auto* acn = app.add_subcommand("acn", "The ACN computation (both pavements when neither is named)");
+    computing(acn);
+    std::string acnName;
+    acn->add_option("NAME", acnName, "Aircraft name");
+    acn->add_flag("--flexible", compute.flexible, "Flexible pavement");
+    acn->add_flag("--rigid", compute.rigid, "Rigid pavement");
+    acn->add_flag("--all", compute.all, "Every aircraft of the library, in parallel, in library order");
+    acn->add_flag("--csv", compute.csv, "One row per aircraft");
+
+    auto* thickness = app.add_subcommand("thickness", "The Pavement Thickness mode for a design CBR or k");
+    computing(thickness);
+    std::string thicknessName;
+    std::optional<double> cbr, k;
+    thickness->add_option("NAME", thicknessName, "Aircraft name")->required();
+    thickness->add_option("--cbr", cbr, "Design CBR (2 to 80)");
+    thickness->add_option("--k", k, "Design k, pci (50 to 1000)");
+    thickness->add_option("--strength", compute.strength, "Concrete flexural strength, psi (default 650)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -34,11 +63,13 @@ int main(int argc, char** argv) {
     try {
         if (*list) return runList(opt);
         if (*show) return runShow(opt, name);
+        if (*acn) return runAcn(opt, compute, acnName);
+        if (*thickness) return runThickness(opt, compute, thicknessName, cbr, k);
     } catch (const UsageError& e) {
         std::cerr << "dunaro-cli: " << e.what() << '\n';
         return 2;
-    } catch (const dunaro::ComputationError& e) {
-        std::cerr << withLineFeeds(dunaro::unexpectedErrorText(e)) << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << withLineFeeds(dunaro::unexpectedErrorText(dunaro::asComputationError(e))) << '\n';
         return 1;
     }
     return 2;

@@ -33,7 +33,9 @@ struct ChartAlphaCurves {
 ChartAlphaCurves ChartAlphaPoints(double& coverages);
 
 // Design-chart alpha for any wheel count: the spline across the seven curves at nWheels. Counts
-// outside 1..24 extrapolate the first or last spline interval. coverages is taken by value.
+// outside 1..24 extrapolate the first or last spline interval. coverages is taken by value, so a
+// run or the alpha chart never changes the coverages they were given (a value below 1 is raised
+// to 1 only for the curves).
 double ChartAlpha(int nWheels, double coverages);
 
 // Clamped cubic spline through (x[k], y[k]), k = 1..n (n >= 2, x strictly increasing; element 0

@@ -48,6 +48,10 @@ inline ComputationError makeError(int number, std::string source) {
     return ComputationError(number, std::move(source), errorDescription(number));
 }
 
+// Any error caught by a command as the engines' error type: errors that are not the engines' own
+// get the nearest standard number.
+ComputationError asComputationError(const std::exception& error);
+
 // The text of the "Unexpected Error" box, lines joined by CR LF.
 inline std::string unexpectedErrorText(const ComputationError& e) {
     return "An unexpected error has occurred:\r\n\r\nNumber =" + numberToText(e.number()) + "\r\nSource = " + e.source() +

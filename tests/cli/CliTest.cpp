@@ -1,4 +1,5 @@
 // The command line as scripts use it: names, JSON keys and exit statuses are a contract.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,44 @@ TEST(Cli, BadInputExitsWithTwo) {
     EXPECT_EQ(runProgram(cli("show \"No Such Aircraft\" --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("show S-50 --library /nonexistent/file.Ext")).status, 2);
     EXPECT_EQ(runProgram(cli("frobnicate")).status, 2);
+}
+
+TEST(Cli, AcnJsonHasFourCategoriesPerPavement) {
+    const auto run = runProgram(cli("acn D-100 --json --library /dev/null"));
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["aircraft"], "D-100");
+    ASSERT_EQ(j["flexible"].size(), 4u);
+    ASSERT_EQ(j["rigid"].size(), 4u);
+    EXPECT_EQ(j["flexible"][0]["category"], "D");
+    EXPECT_EQ(j["flexible"][0]["cbr"], 3);
+    EXPECT_EQ(j["rigid"][3]["k"], 552.58);
+    EXPECT_GT(j["flexible"][3]["acn"].get<double>(), 0);
+    // Coverages other than the standard compute thicknesses but no ACN.
+    const auto other = nlohmann::json::parse(runProgram(cli("acn D-100 --flexible --coverages 5000 --json --library /dev/null")).out);
+    EXPECT_EQ(other["flexible"][1]["acn"], 0);
+    EXPECT_GT(other["flexible"][1]["thickness_in"].get<double>(), 0);
+    EXPECT_FALSE(other.contains("rigid"));
+}
+
+TEST(Cli, BatchKeepsLibraryOrder) {
+    const auto run = runProgram(cli("acn --all --csv --library /dev/null"));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("name,flex_acn_D", 0), 0u);
+    EXPECT_LT(run.out.find("\n\"S-50\","), run.out.find("\n\"S-30\","));
+    EXPECT_LT(run.out.find("\n\"B747-400\","), run.out.find("\n\"P-3\","));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 136);
+}
+
+TEST(Cli, ThicknessForADesignCbr) {
+    const auto run = runProgram(cli("thickness D-100 --cbr 10 --json --library /dev/null"));
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["flexible"]["cbr"], 10);
+    EXPECT_GT(j["flexible"]["thickness_in"].get<double>(), 0);
+    EXPECT_EQ(runProgram(cli("thickness D-100 --cbr 81 --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("thickness D-100 --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("acn D-100 --alpha 2 --library /dev/null")).status, 2);
 }
 
 }  // namespace

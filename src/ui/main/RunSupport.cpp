@@ -1,22 +1,10 @@
 #include "ui/main/RunSupport.h"
 
-#include <new>
-#include <stdexcept>
-
 #include "state/ComputationError.h"
+#include "ui/main/GearPlot.h"
+#include "ui/main/Grids.h"
 
 namespace dunaro {
-
-namespace {
-
-ComputationError asComputationError(const std::exception& error) {
-    if (const auto* e = dynamic_cast<const ComputationError*>(&error)) return *e;
-    if (dynamic_cast<const std::out_of_range*>(&error)) return makeError(kErrSubscript, "DUNARO");
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return ComputationError(7, "DUNARO", "Out of memory");
-    return ComputationError(kErrInvalidCall, "DUNARO", error.what());
-}
-
-}  // namespace
 
 void lockWindowForRun(MainView& view, Control otherRunButton) {
     for (Control c : {Control::fraCompMode, Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit,
@@ -28,6 +16,39 @@ void unlockWindowAfterRun(MainView& view) {
     for (Control c : {Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit, Control::lstACGroup,
                       Control::lstLibFile, Control::fraCompMode})
         view.setEnabled(c, true);
+}
+
+void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
+                         const std::function<void()>& compute) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    if (s.*p.running) {
+        s.StopRequested = true;
+        return;
+    }
+    v.setCaption(Control::lblMessage, p.computingText);
+    const std::string savedCaption = v.caption(p.runButton);
+    v.setCaption(s.ACNMode ? p.runButton : p.thicknessButton, p.stopCaption);
+    lockWindowForRun(v, p.otherRunButton);
+    clearResults();
+    FillOutputGrid(ctx);
+    s.*p.running = true;
+    try {
+        compute();
+    } catch (const std::exception& e) {
+        reportUnexpectedError(ctx, e);
+    }
+    FillParmGrid(ctx);
+    FillOutputGrid(ctx);
+    PlotGear(ctx);
+    s.*p.running = false;
+    if (s.ACNMode) {
+        v.setEnabled(p.runButton, true);
+        v.setEnabled(p.otherRunButton, true);
+    }
+    v.setCaption(Control::lblMessage, p.finishedText);
+    v.setCaption(p.runButton, savedCaption);
+    unlockWindowAfterRun(v);
 }
 
 void reportUnexpectedError(AppContext& ctx, const std::exception& error) {

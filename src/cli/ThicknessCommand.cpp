@@ -1,0 +1,53 @@
+// dunaro-cli thickness: the Pavement Thickness mode for one design CBR or one design k.
+#include <chrono>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/MainFrame.h"
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/Computation.h"
+#include "flexible/FlexibleCommands.h"
+#include "state/GearLoads.h"
+#include "state/NumberFormat.h"
+
+namespace dunaro::cli {
+
+int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::string& name, std::optional<double> cbr,
+                 std::optional<double> k) {
+    checkRanges(c);
+    if (cbr.has_value() == k.has_value()) throw UsageError("give exactly one of --cbr and --k");
+    if (cbr && !(*cbr >= 2 && *cbr <= 80)) throw UsageError("--cbr must lie between 2 and 80");
+    if (k && !(*k >= 50 && *k <= 1000)) throw UsageError("--k must lie between 50 and 1000 (pci)");
+
+    Session session(executableFolder(), opt.libraryFile, opt.metric);
+    ProgramState& s = session.state;
+    const int record = session.findAircraft(name);
+    SwitchMode(session.ctx, 1);
+    session.select(record);
+    applyOptions(session, c);
+    const DerivedPressure pressure = pressureFromContactArea(s.ac, s.ac.NWheels);
+    if (!pressure.ok()) throw UsageError(pressure.fault);
+    s.ac.TirePressure = pressure.psi;
+    const UnitSystem& u = s.units;
+
+    const auto started = std::chrono::steady_clock::now();
+    nlohmann::json j{{"aircraft", s.ac.ACName}};
+    std::string text;
+    if (cbr) {
+        s.ac.DesignCBR = *cbr;
+        const FlexibleResult r = RunFlexible(session.ctx);
+        const double t = r.run.DepthCm[1] / 2.54;
+        j["flexible"] = {{"cbr", *cbr}, {"thickness_in", t}, {"alpha_used", r.run.RunAlpha}};
+        text = s.ac.ACName + ": flexible pavement thickness " + formatNumber(t * u.LengthFactor, u.LengthFormat) + " " +
+               u.LengthUnit + " for CBR " + formatNumber(*cbr, "0.00") + ", alpha " +
+               formatNumber(r.run.RunAlpha, "0.000") + "\n";
+        if (c.details) text += "\n" + withLineFeeds(s.FlexDetails);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    std::cout << (opt.json ? j.dump(2) + "\n" : text);
+    if (c.timing) std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s\n";
+    return 0;
+}
+
+}  // namespace dunaro::cli

@@ -1,0 +1,61 @@
+#include "rigid/RigidCommands.h"
+
+#include "ui/main/GearPlot.h"
+#include "ui/main/Grids.h"
+#include "ui/main/RunSupport.h"
+
+namespace dunaro {
+
+RigidAcnInput rigidInputFrom(const ProgramState& s) {
+    const CurrentAircraft& a = s.ac;
+    RigidAcnInput in;
+    in.ACName = a.ACName;
+    in.UnitsName = a.UnitsName;
+    in.GrossWeight = a.GrossWeight;
+    in.PctGWMainGears = a.PctGWMainGears;
+    in.NMainGears = a.NMainGears;
+    in.TirePressure = a.TirePressure;
+    in.NWheels = a.NWheels;
+    in.WheelX = a.WheelX;
+    in.WheelY = a.WheelY;
+    in.RigidCutoff = a.RigidCutoff;
+    in.Coverages = a.Coverages;
+    in.MarkedWheel = s.MarkedWheel;
+    return in;
+}
+
+RigidAcnResult ComputeRigidACN(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    const RigidRun run = PrepareRigidRun(rigidInputFrom(s));
+    s.MarkedWheel = run.MarkedWheel;
+    // The critical wheel is shown marked; the select button changes only its caption while the
+    // rigid run is under way.
+    PlotGear(ctx);
+    v.setCaption(Control::cmdSelectWheel, "Dese&lect");
+    v.setCaption(Control::lblXSelected, "");
+    v.setCaption(Control::lblYSelected, "");
+    ctx.output.setText("");
+
+    WindowRunControl control(ctx);
+    const auto publish = [&](int i, const RigidCategoryResult& r) {
+        s.results.ACNRigid[i] = r.ACN;
+        s.results.CatK[i] = r.k;
+        s.results.RigidThickness[i] = r.h;
+        FillOutputGrid(ctx);
+        v.processEvents();
+    };
+    RigidAcnResult result = RunRigidCategories(run, control, publish);
+    s.RigidDetails = result.RigidDetails;
+    return result;
+}
+
+void RigidRunClick(AppContext& ctx) {
+    static constexpr RunProcedure kRigidRun{&ProgramState::RigidRunning, "Computing Rigid",
+                                            Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
+                                            "Stop Rigid",                 Control::cmdACNFlexCompute,
+                                            "Rigid Computation Finished"};
+    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] { ComputeRigidACN(ctx); });
+}
+
+}  // namespace dunaro
