@@ -9,7 +9,12 @@
 
 namespace dunaro {
 
+namespace {
+
+// 0x00BBGGRR as a Qt colour.
 QColor toQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
 
 QtCanvas::QtCanvas(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -50,13 +55,6 @@ void QtCanvas::setScale(double left, double top, double width, double height) {
     width_ = width;
     height_ = height;
     userScale_ = true;
-}
-
-void QtCanvas::setBackColor(Color c) {
-    back_ = c;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(c));
-    setPalette(pal);
 }
 
 QSize QtCanvas::pictureSize() const { return contentsRect().size().expandedTo(QSize(1, 1)); }

@@ -32,7 +32,7 @@ public:
     double outerWidth() const override { return width() * unitsPerPixel_; }
     double outerHeight() const override { return height() * unitsPerPixel_; }
 
-    void setBackColor(Color c) override;
+    void setBackColor(Color c) override { back_ = c; }
     Color backColor() const override { return back_; }
     void setForeColor(Color c) override { fore_ = c; }
     Color foreColor() const override { return fore_; }
@@ -88,8 +88,5 @@ private:
     bool fillSolid_ = false;
     DrawMode mode_ = DrawMode::CopyPen;
 };
-
-// 0x00BBGGRR as a Qt colour.
-QColor toQColor(Color c);
 
 }  // namespace dunaro
