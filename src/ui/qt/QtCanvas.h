@@ -32,6 +32,7 @@ public:
     double outerWidth() const override { return width() * unitsPerPixel_; }
     double outerHeight() const override { return height() * unitsPerPixel_; }
 
+    // The colour clear() fills with; what is drawn stays.
     void setBackColor(Color c) override { back_ = c; }
     Color backColor() const override { return back_; }
     void setForeColor(Color c) override { fore_ = c; }
