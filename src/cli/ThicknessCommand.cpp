@@ -27,7 +27,7 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
     session.select(record);
     applyOptions(session, c);
     const DerivedPressure pressure = pressureFromContactArea(s.ac, s.ac.NWheels);
-    if (!pressure.ok()) throw UsageError(pressure.fault);
+    if (!pressure.ok()) throw UsageError("the tire pressure cannot be derived from the tire contact area: " + pressure.fault);
     s.ac.TirePressure = pressure.psi;
     const UnitSystem& u = s.units;
 

@@ -70,7 +70,8 @@ void AcThicknessClick(AppContext& ctx) {
                      Buttons::Ok);
     } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
         // Nothing is computed with a pressure that cannot be derived.
-        v.messageBox("AC Thickness", p.fault, Buttons::Ok, Icon::Exclamation);
+        v.messageBox("AC Thickness", "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".",
+                     Buttons::Ok, Icon::Exclamation);
     } else {
         s.ac.TirePressure = p.psi;
         v.setEnabled(Control::cmdPCCDesign, false);

@@ -5,6 +5,7 @@
 
 #include "library/AircraftSelection.h"
 #include "state/GearGeometry.h"
+#include "state/GearLoads.h"
 #include "state/NumberFormat.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/PassToCoverageUpdate.h"
@@ -22,18 +23,15 @@ const char* const kDeselectCaption = "Dese&lect";
 // tire pressure follows the new wheel load. A zero main gear count or contact area (only a damaged
 // library record has one) leaves the pressure as it is and says so; the wheel edit goes ahead.
 void recomputeTirePressure(AppContext& ctx, int wheels, const char* title) {
-    CurrentAircraft& a = ctx.state.ac;
-    const char* zero = a.NMainGears == 0    ? "the number of main gears is zero."
-                       : a.ContactArea == 0 ? "the tire contact area is zero."
-                                            : nullptr;
-    if (zero) {
+    const DerivedPressure p = pressureFromContactArea(ctx.state.ac, wheels);
+    if (!p.ok()) {
         ctx.view.messageBox(title,
-                            std::string("The tire pressure cannot be recomputed: ") + zero + kCrLf +
+                            "The tire pressure cannot be recomputed: " + p.fault + "." + kCrLf +
                                 "The old value has been retained.",
                             Buttons::Ok);
         return;
     }
-    a.TirePressure = a.GrossWeight * a.PctGWMainGears / wheels / a.NMainGears / a.ContactArea / 100;
+    ctx.state.ac.TirePressure = p.psi;
 }
 
 void refuseLastWheel(AppContext& ctx) {
