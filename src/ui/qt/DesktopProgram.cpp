@@ -8,6 +8,7 @@
 #include "library/AircraftSelection.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/UnitsSwitch.h"
+#include "ui/main/WheelEditor.h"
 #include "ui/qt/QtCanvas.h"
 
 namespace dunaro {
@@ -22,7 +23,7 @@ void DesktopProgram::connectEvents() {
     w.onClick(Control::lstACGroup, [this] { GroupClick(ctx_); });
     w.onClick(Control::lstLibFile, [this] { AircraftClick(ctx_); });
     w.onMouseDown(Control::lstLibFile, [this] { AircraftListMouseDown(ctx_); });
-    w.onClick(Control::cmdRedraw, [this] { PlotGear(ctx_); });
+    w.onClick(Control::cmdRedraw, [this] { RedrawClick(ctx_); });
     w.onClick(Control::cmdExit, [this] { main_.close(); });
     w.onCloseQuery([this] { return QueryUnload(ctx_); });
     w.onResized([this] { PlotGear(ctx_); });
