@@ -5,6 +5,7 @@
 
 #include "state/ProgramState.h"
 #include "ui/main/AppContext.h"
+#include "ui/main/WheelEditor.h"
 #include "ui/qt/QtMainWindow.h"
 #include "ui/qt/QtOutputWindow.h"
 
@@ -31,6 +32,7 @@ private:
     QtOutputWindow output_;
     QtMainWindow main_;
     AppContext ctx_;
+    WheelDrag drag_;  // the rubber-band circle of a pending Add or Move
 };
 
 }  // namespace dunaro
