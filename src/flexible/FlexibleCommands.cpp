@@ -14,13 +14,7 @@ FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
     FlexibleInput in;
     in.ACName = a.ACName;
     in.UnitsName = a.UnitsName;
-    in.GrossWeight = a.GrossWeight;
-    in.PctGWMainGears = a.PctGWMainGears;
-    in.NMainGears = a.NMainGears;
-    in.TirePressure = a.TirePressure;
-    in.NWheels = a.NWheels;
-    in.WheelX = a.WheelX;
-    in.WheelY = a.WheelY;
+    copyGearLoads(a, in);
     in.GridXOrigin = a.GridXOrigin;
     in.GridXMax = a.GridXMax;
     in.GridNX = a.GridNX;
@@ -61,27 +55,10 @@ void FlexibleRunClick(AppContext& ctx) {
 }
 
 void AcThicknessClick(AppContext& ctx) {
-    ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
-    v.setEnabled(Control::fraCompMode, false);
-    v.setEnabled(Control::chkUnitsConversion, false);
-    if (s.ac.DesignCBR == 0) {
-        v.messageBox("Input CBR Value Required", "Click on the CBR title box in the output grid to input CBR value!",
-                     Buttons::Ok);
-    } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
-        // Nothing is computed with a pressure that cannot be derived.
-        v.messageBox("AC Thickness", "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".",
-                     Buttons::Ok, Icon::Exclamation);
-    } else {
-        s.ac.TirePressure = p.psi;
-        v.setEnabled(Control::cmdPCCDesign, false);
-        FlexibleRunClick(ctx);
-        v.setEnabled(Control::cmdPCCDesign, true);
-        v.setEnabled(Control::cmdACDesign, true);
-    }
-    v.setEnabled(Control::fraCompMode, true);
-    v.setEnabled(Control::chkUnitsConversion, true);
-    v.setCaption(Control::cmdACDesign, "AC Thickness");
+    static constexpr DesignCommand kAcThickness{"AC Thickness", Control::cmdACDesign, Control::cmdPCCDesign,
+                                                "Input CBR Value Required",
+                                                "Click on the CBR title box in the output grid to input CBR value!"};
+    runDesignCommand(ctx, kAcThickness, ctx.state.ac.DesignCBR, [&] { FlexibleRunClick(ctx); });
 }
 
 void New06AlphasClick(AppContext& ctx) {

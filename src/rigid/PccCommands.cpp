@@ -15,13 +15,7 @@ PccDesignInput pccInputFrom(const ProgramState& s) {
     in.DesignK = a.DesignK;
     in.ConcreteStrength = a.ConcreteStrength;
     in.Coverages = a.Coverages;
-    in.GrossWeight = a.GrossWeight;
-    in.PctGWMainGears = a.PctGWMainGears;
-    in.NMainGears = a.NMainGears;
-    in.TirePressure = a.TirePressure;
-    in.NWheels = a.NWheels;
-    in.WheelX = a.WheelX;
-    in.WheelY = a.WheelY;
+    copyGearLoads(a, in);
     in.GearEdited = s.GearEdited;
     in.record = s.library[s.CurAC];
     in.groupName = s.library.LibGroupName[s.CurGroup];
@@ -52,31 +46,18 @@ PccDesignResult DesignPCCThickness(AppContext& ctx) {
 }
 
 void PccThicknessClick(AppContext& ctx) {
-    ProgramState& s = ctx.state;
     MainView& v = ctx.view;
-    v.setEnabled(Control::fraCompMode, false);
-    v.setEnabled(Control::chkUnitsConversion, false);
     if (v.caption(Control::cmdPCCDesign) == "Stop Rigid") {
         // The running design sees the cleared flag; its own invocation restores the window.
-        s.RigidRunning = false;
+        v.setEnabled(Control::fraCompMode, false);
+        v.setEnabled(Control::chkUnitsConversion, false);
+        ctx.state.RigidRunning = false;
         return;
     }
-    if (s.ac.DesignK == 0) {
-        v.messageBox("Input k Value Required", "Click on the k title box in the output grid to input k value!",
-                     Buttons::Ok);
-    } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
-        v.messageBox("PCC Thickness", "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".",
-                     Buttons::Ok, Icon::Exclamation);
-    } else {
-        s.ac.TirePressure = p.psi;
-        v.setEnabled(Control::cmdACDesign, false);
-        RigidRunClick(ctx);
-        v.setEnabled(Control::cmdACDesign, true);
-        v.setEnabled(Control::cmdPCCDesign, true);
-    }
-    v.setEnabled(Control::fraCompMode, true);
-    v.setEnabled(Control::chkUnitsConversion, true);
-    v.setCaption(Control::cmdPCCDesign, "PCC Thickness");
+    static constexpr DesignCommand kPccThickness{"PCC Thickness", Control::cmdPCCDesign, Control::cmdACDesign,
+                                                 "Input k Value Required",
+                                                 "Click on the k title box in the output grid to input k value!"};
+    runDesignCommand(ctx, kPccThickness, ctx.state.ac.DesignK, [&] { RigidRunClick(ctx); });
     v.setVisible(Control::Progress_label, false);
     v.setVisible(Control::ProgressBar1, false);
 }

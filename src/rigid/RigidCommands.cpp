@@ -1,7 +1,7 @@
 #include "rigid/RigidCommands.h"
 
 #include "rigid/PccCommands.h"
-
+#include "state/GearLoads.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
 #include "ui/main/RunSupport.h"
@@ -14,13 +14,7 @@ RigidAcnInput rigidInputFrom(const ProgramState& s) {
     RigidAcnInput in;
     in.ACName = a.ACName;
     in.UnitsName = a.UnitsName;
-    in.GrossWeight = a.GrossWeight;
-    in.PctGWMainGears = a.PctGWMainGears;
-    in.NMainGears = a.NMainGears;
-    in.TirePressure = a.TirePressure;
-    in.NWheels = a.NWheels;
-    in.WheelX = a.WheelX;
-    in.WheelY = a.WheelY;
+    copyGearLoads(a, in);
     in.RigidCutoff = a.RigidCutoff;
     in.Coverages = a.Coverages;
     in.MarkedWheel = s.MarkedWheel;

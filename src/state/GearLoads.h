@@ -16,4 +16,17 @@ struct DerivedPressure {
 };
 DerivedPressure pressureFromContactArea(const CurrentAircraft& a, int nWheels);
 
+// Copies the loads and the wheel table of the current aircraft into an engine's input, which
+// names them as the current aircraft does.
+template <typename EngineInput>
+void copyGearLoads(const CurrentAircraft& a, EngineInput& in) {
+    in.GrossWeight = a.GrossWeight;
+    in.PctGWMainGears = a.PctGWMainGears;
+    in.NMainGears = a.NMainGears;
+    in.TirePressure = a.TirePressure;
+    in.NWheels = a.NWheels;
+    in.WheelX = a.WheelX;
+    in.WheelY = a.WheelY;
+}
+
 }  // namespace dunaro

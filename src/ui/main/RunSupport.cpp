@@ -1,6 +1,7 @@
 #include "ui/main/RunSupport.h"
 
 #include "state/ComputationError.h"
+#include "state/GearLoads.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
 
@@ -49,6 +50,29 @@ void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::func
     v.setCaption(Control::lblMessage, p.finishedText);
     v.setCaption(p.runButton, savedCaption);
     unlockWindowAfterRun(v);
+}
+
+void runDesignCommand(AppContext& ctx, const DesignCommand& c, double designValue, const std::function<void()>& run) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    v.setEnabled(Control::fraCompMode, false);
+    v.setEnabled(Control::chkUnitsConversion, false);
+    if (designValue == 0) {
+        v.messageBox(c.missingTitle, c.missingText, Buttons::Ok);
+    } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
+        // Nothing is computed with a pressure that cannot be derived.
+        v.messageBox(c.caption, "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".",
+                     Buttons::Ok, Icon::Exclamation);
+    } else {
+        s.ac.TirePressure = p.psi;
+        v.setEnabled(c.otherButton, false);
+        run();
+        v.setEnabled(c.otherButton, true);
+        v.setEnabled(c.button, true);
+    }
+    v.setEnabled(Control::fraCompMode, true);
+    v.setEnabled(Control::chkUnitsConversion, true);
+    v.setCaption(c.button, c.caption);
 }
 
 void reportUnexpectedError(AppContext& ctx, const std::exception& error) {

@@ -43,6 +43,19 @@ struct RunProcedure {
 void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
                          const std::function<void()>& compute);
 
+// The two commands of the Pavement Thickness mode, "AC Thickness" and "PCC Thickness": the mode
+// frame and the units box are locked; without a design value the user is told where to enter it;
+// otherwise the tire pressure is derived from the contact area (nothing is computed when it
+// cannot be), the other thickness command is locked and the run procedure runs.
+struct DesignCommand {
+    const char* caption;          // "AC Thickness"
+    Control button;               // cmdACDesign
+    Control otherButton;          // cmdPCCDesign
+    const char* missingTitle;     // "Input CBR Value Required"
+    const char* missingText;      // "Click on the CBR title box ..."
+};
+void runDesignCommand(AppContext& ctx, const DesignCommand& c, double designValue, const std::function<void()>& run);
+
 // Disables, in this order, the mode frame, the wheel and library frames, Exit, both lists and the
 // other pavement's run button; the running command's own button stays enabled as its stop button.
 void lockWindowForRun(MainView& view, Control otherRunButton);
