@@ -4,53 +4,19 @@
 // grid, four subgrade categories per run.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
-#include "flexible/FlexibleAcn.h"
-#include "library/BuiltinLibrary.h"
-#include "state/GearGeometry.h"
+#include "BenchSession.h"
+#include "flexible/FlexibleCommands.h"
 
 namespace dunaro {
 namespace {
 
-// The ACN-mode input of a built-in aircraft, as selecting it would set up the current aircraft.
+// The ACN-mode input of a built-in aircraft, as selecting it sets up the current aircraft.
 FlexibleInput inputOf(const std::string& name) {
-    static const AircraftLibrary lib = [] {
-        AircraftLibrary l;
-        buildInternalLibrary(l);
-        return l;
-    }();
-    for (int i = 1; i <= lib.LibCount; ++i) {
-        const AircraftRecord& r = lib[i];
-        if (r.ACName != name) continue;
-        FlexibleInput in;
-        in.ACName = r.ACName;
-        in.GrossWeight = r.GrossWeight;
-        in.PctGWMainGears = r.PctGWMainGears[1];
-        in.NMainGears = r.NMainGears;
-        in.TirePressure = r.TirePressure;
-        in.NWheels = r.NTires;
-        for (int k = 1; k <= r.NTires; ++k) {
-            in.WheelX[k] = r.TY[k];
-            in.WheelY[k] = r.TX[k];
-        }
-        in.Coverages = r.Coverages;
-
-        GearGeometryInput g;
-        g.xs = in.WheelX;
-        g.ys = in.WheelY;
-        g.n = in.NWheels;
-        g.loading = {true, in.GrossWeight, in.PctGWMainGears, in.NMainGears, in.NWheels, in.TirePressure, 0};
-        g.RecordGridNX = r.GridNX;
-        g.RecordGridNY = r.GridNY;
-        const GearGeometry geo = ComputeGearGeometry(g);
-        if (!geo.ok()) throw std::runtime_error(name + ": " + geo.fault);
-        in.GridXOrigin = geo.GridXOrigin, in.GridXMax = geo.GridXMax, in.GridNX = geo.GridNX;
-        in.GridYOrigin = geo.GridYOrigin, in.GridYMax = geo.GridYMax, in.GridNY = geo.GridNY;
-        return in;
-    }
-    throw std::runtime_error("no built-in aircraft " + name);
+    BenchSession session;
+    session.select(name);
+    return flexibleInputFrom(session.state, false);
 }
 
 void BM_FlexibleAcn(benchmark::State& state, const char* name) {

@@ -3,41 +3,20 @@
 // military gear.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
-#include "library/BuiltinLibrary.h"
-#include "rigid/RigidAcn.h"
+#include "BenchSession.h"
+#include "rigid/RigidCommands.h"
 
 namespace dunaro {
 namespace {
 
-// The run's input for a built-in aircraft as selecting it in ACN mode would give.
+// The run's input for a built-in aircraft as selecting it in ACN mode gives.
 RigidAcnInput builtinGear(std::string_view name) {
-    static const AircraftLibrary lib = [] {
-        AircraftLibrary l;
-        buildInternalLibrary(l);
-        return l;
-    }();
-    for (int i = 1; i <= lib.LibCount; ++i) {
-        const AircraftRecord& r = lib[i];
-        if (r.ACName != name) continue;
-        RigidAcnInput in;
-        in.ACName = r.ACName;
-        in.UnitsName = "English Units";
-        in.GrossWeight = r.GrossWeight;
-        in.PctGWMainGears = r.PctGWMainGears[1];
-        in.NMainGears = r.NMainGears;
-        in.TirePressure = r.TirePressure;
-        in.NWheels = r.NTires;
-        for (int k = 1; k <= r.NTires; ++k) {
-            in.WheelX[k] = r.TY[k];
-            in.WheelY[k] = r.TX[k];
-        }
-        in.Coverages = r.Coverages;
-        return in;
-    }
-    throw std::runtime_error("no built-in aircraft " + std::string(name));
+    BenchSession session;
+    session.select(std::string(name));
+    return rigidInputFrom(session.state);
 }
 
 void rigidAcn(benchmark::State& state, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CliView.h"
+#include "ui/main/NullCanvas.h"
 #include "state/ProgramState.h"
 #include "ui/main/AppContext.h"
 #include "ui/output/OutputView.h"
