@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/Computation.h"
 #include "flexible/FlexibleCommands.h"
+#include "rigid/PccCommands.h"
 #include "state/GearLoads.h"
 #include "state/NumberFormat.h"
 
@@ -27,7 +28,7 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
     session.select(record);
     applyOptions(session, c);
     const DerivedPressure pressure = pressureFromContactArea(s.ac, s.ac.NWheels);
-    if (!pressure.ok()) throw UsageError(pressure.fault);
+    if (!pressure.ok()) throw UsageError("the tire pressure cannot be derived from the tire contact area: " + pressure.fault);
     s.ac.TirePressure = pressure.psi;
     const UnitSystem& u = s.units;
 
@@ -43,6 +44,17 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
                u.LengthUnit + " for CBR " + formatNumber(*cbr, "0.00") + ", alpha " +
                formatNumber(r.run.RunAlpha, "0.000") + "\n";
         if (c.details) text += "\n" + withLineFeeds(s.FlexDetails);
+    } else {
+        s.ac.DesignK = *k;
+        s.RigidRunning = true;  // the design runs while the flag is set, as under the run button
+        const PccDesignResult r = DesignPCCThickness(session.ctx);
+        s.RigidRunning = false;
+        const char* method = r.UseTableMethod ? "table" : "general";
+        j["rigid"] = {{"k", *k}, {"thickness_in", r.thickness}, {"method", method}};
+        text = s.ac.ACName + ": concrete slab thickness " + formatNumber(r.thickness * u.LengthFactor, u.LengthFormat) +
+               " " + u.LengthUnit + " for k " + formatNumber(*k * u.KFactor, u.KFormat) + " " + u.KUnit + ", " +
+               formatNumber(s.ac.ConcreteStrength * u.PressureFactor, u.PressureFormat) + " " + u.PressureUnit +
+               ", " + method + " method\n";
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::cout << (opt.json ? j.dump(2) + "\n" : text);

@@ -53,35 +53,11 @@ FlexibleResult RunFlexible(AppContext& ctx) {
 }
 
 void FlexibleRunClick(AppContext& ctx) {
-    ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
-    if (s.FlexRunning) {
-        s.StopRequested = true;
-        return;
-    }
-    v.setCaption(Control::lblMessage, "Computing Flexible");
-    const std::string savedCaption = v.caption(Control::cmdACNFlexCompute);
-    v.setCaption(s.ACNMode ? Control::cmdACNFlexCompute : Control::cmdACDesign, "Stop Flexible");
-    lockWindowForRun(v, Control::cmdACNRigidCompute);
-    s.results.clearFlexible();
-    FillOutputGrid(ctx);
-    s.FlexRunning = true;
-    try {
-        RunFlexible(ctx);
-    } catch (const std::exception& e) {
-        reportUnexpectedError(ctx, e);
-    }
-    FillParmGrid(ctx);
-    FillOutputGrid(ctx);
-    PlotGear(ctx);
-    s.FlexRunning = false;
-    if (s.ACNMode) {
-        v.setEnabled(Control::cmdACNFlexCompute, true);
-        v.setEnabled(Control::cmdACNRigidCompute, true);
-    }
-    v.setCaption(Control::lblMessage, "Flexible Computation Finished");
-    v.setCaption(Control::cmdACNFlexCompute, savedCaption);
-    unlockWindowAfterRun(v);
+    static constexpr RunProcedure kFlexibleRun{&ProgramState::FlexRunning, "Computing Flexible",
+                                               Control::cmdACNFlexCompute,   Control::cmdACDesign,
+                                               "Stop Flexible",              Control::cmdACNRigidCompute,
+                                               "Flexible Computation Finished"};
+    runWithLockedWindow(ctx, kFlexibleRun, [&] { ctx.state.results.clearFlexible(); }, [&] { RunFlexible(ctx); });
 }
 
 void AcThicknessClick(AppContext& ctx) {
@@ -94,7 +70,8 @@ void AcThicknessClick(AppContext& ctx) {
                      Buttons::Ok);
     } else if (const DerivedPressure p = pressureFromContactArea(s.ac, s.ac.NWheels); !p.ok()) {
         // Nothing is computed with a pressure that cannot be derived.
-        v.messageBox("AC Thickness", p.fault, Buttons::Ok, Icon::Exclamation);
+        v.messageBox("AC Thickness", "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".",
+                     Buttons::Ok, Icon::Exclamation);
     } else {
         s.ac.TirePressure = p.psi;
         v.setEnabled(Control::cmdPCCDesign, false);

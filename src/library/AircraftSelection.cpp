@@ -3,6 +3,7 @@
 #include "library/SavePrompt.h"
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
+#include "ui/main/PassToCoverageUpdate.h"
 
 namespace dunaro {
 
@@ -23,54 +24,50 @@ void SelectRecord(AppContext& ctx) {
     s.CurListIndex = ctx.view.listIndex(ListId::lstLibFile);
     s.CurAC = s.library.LibGroupFirst[s.CurGroupIndex + 1] + s.CurListIndex;
 
-    const AircraftRecord& r = s.library[s.CurAC];
+    // The record's gear and loads, as any load of a record takes them; then the values that only
+    // a selection resets.
+    LoadRecordIntoCurrent(s, s.CurAC);
     CurrentAircraft& a = s.ac;
     a.UnitsName = "English Units";
-    a.ACName = r.ACName;
-    a.GrossWeight = r.GrossWeight;
-    a.NWheels = r.NTires;
-    for (int k = 1; k <= r.NTires; ++k) {
-        a.WheelX[k] = r.TY[k];
-        a.WheelY[k] = r.TX[k];
-    }
-    a.TirePressure = r.TirePressure;
-    a.PctGWMainGears = r.PctGWMainGears[s.ACNMode ? 1 : 2];
-    a.NMainGears = r.NMainGears;
-    a.InputAlpha = a.AlphaUsed = r.Alpha;
-    a.Coverages = r.Coverages;
-    a.GridXOrigin = r.GridXOrigin;
-    a.GridXMax = r.GridXMax;
-    a.GridNX = r.GridNX;
-    a.GridYOrigin = r.GridYOrigin;
-    a.GridYMax = r.GridYMax;
-    a.GridNY = r.GridNY;
-    a.RigidCutoff = 3.0;
+    a.InputAlpha = a.AlphaUsed = s.library[s.CurAC].Alpha;
     a.ConcreteStrength = 650.0;
-    a.ContactArea = r.ContactArea;
     a.DesignCBR = a.DesignK = 0;
 
     ClearResults(ctx);
     PlotGear(ctx);
     FillOutputGrid(ctx);
-    FillParmGrid(ctx);
+    UpdatePassToCoverage(ctx);
     s.FlexDetails.clear();
     s.RigidDetails.clear();
 }
 
-void GroupClick(AppContext& ctx) {
+namespace {
+
+// The guard of both list clicks: while a cancelled prompt's nested clicks run they do nothing;
+// an outermost click first offers to save a changed gear, and when the prompt has already done
+// (or cancelled) the change, the click ends here. True when the click goes on to its work.
+bool passSavePrompt(AppContext& ctx, int promptState) {
     ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
-    const int state = s.SavePromptState;
-    s.GearEdited = false;
-    s.ModeJustChanged = false;
-    if (state == 2) return;
-    if (state == 0) {
+    if (promptState == 2) return false;
+    if (promptState == 0) {
         SavePrompt(ctx);
         if (s.SavePromptState != 0) {
             s.SavePromptState = 0;
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+void GroupClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    const int promptState = s.SavePromptState;
+    s.GearEdited = false;
+    s.ModeJustChanged = false;
+    if (!passSavePrompt(ctx, promptState)) return;
     if (s.ac.DesignK != 0) SetupGrids(ctx);
     s.CurGroupIndex = v.listIndex(ListId::lstACGroup);
     s.CurGroup = s.CurGroupIndex + 1;
@@ -92,16 +89,9 @@ void GroupClick(AppContext& ctx) {
 
 void AircraftClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
-    const int state = s.SavePromptState;
+    const int promptState = s.SavePromptState;
     s.GearEdited = false;
-    if (state == 2) return;
-    if (state == 0) {
-        SavePrompt(ctx);
-        if (s.SavePromptState != 0) {
-            s.SavePromptState = 0;
-            return;
-        }
-    }
+    if (!passSavePrompt(ctx, promptState)) return;
     SelectRecord(ctx);
 }
 

@@ -6,6 +6,7 @@
 
 #include "rigid/DswlCoefficients.h"
 #include "rigid/RigidReport.h"
+#include "state/CheckedMath.h"
 #include "state/ComputationError.h"
 #include "state/GearGeometry.h"
 #include "state/NumberFormat.h"
@@ -23,22 +24,6 @@ constexpr double kStartThickness = 60.0;  // in, once per run
 constexpr int kMaxThicknessUpdates = 20;
 constexpr double kThicknessTolerance = 0.0001;  // relative, on the wheel load
 constexpr double kHalfPi = kRigidPi / 2;
-
-// Division as the run-time faults it: x / 0 is a division by zero, 0 / 0 an overflow.
-double quotient(double numerator, double denominator, const char* source) {
-    if (denominator == 0) throw makeError(numerator == 0 ? kErrOverflow : kErrDivisionByZero, source);
-    return numerator / denominator;
-}
-
-double squareRoot(double value, const char* source) {
-    if (value < 0) throw makeError(kErrInvalidCall, source);
-    return std::sqrt(value);
-}
-
-// An input that is not a number (or is infinite) is refused as an invalid argument.
-void requireFinite(double value, const char* source) {
-    if (!std::isfinite(value)) throw makeError(kErrInvalidCall, source);
-}
 
 double sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
@@ -95,16 +80,14 @@ RigidRun PrepareRigidRun(const RigidAcnInput& in) {
     if (in.NWheels < 1 || in.NWheels > kMaxWheels || in.MarkedWheel > in.NWheels)
         throw makeError(kErrSubscript, kSource);
     for (double v : {in.GrossWeight, in.PctGWMainGears, in.NMainGears, in.TirePressure, in.RigidCutoff, in.Coverages})
-        requireFinite(v, kSource);
+        checkedFinite(v, kSource);
 
     RigidRun run;
     run.input = in;
     run.start.n = in.NWheels;
     for (int j = 1; j <= in.NWheels; ++j) {
-        requireFinite(in.WheelX[j], kSource);
-        requireFinite(in.WheelY[j], kSource);
-        run.start.x[j] = in.WheelX[j];
-        run.start.y[j] = in.WheelY[j];
+        run.start.x[j] = checkedFinite(in.WheelX[j], kSource);
+        run.start.y[j] = checkedFinite(in.WheelY[j], kSource);
     }
     run.MarkedWheel = in.MarkedWheel;
     run.criticalWheel = ChooseCriticalWheel(run.start, run.MarkedWheel);
@@ -113,9 +96,9 @@ RigidRun PrepareRigidRun(const RigidAcnInput& in) {
     const double pressureKPa = in.TirePressure / kPsiPerMPa * 1000;
     const double forceKN = run.massKg * kGravity / 1000;
     const double onMainGears = forceKN * in.PctGWMainGears / 100;
-    const double perGear = quotient(onMainGears, in.NMainGears, kSource);
+    const double perGear = checkedDivide(onMainGears, in.NMainGears, kSource);
     const double perWheel = perGear / in.NWheels;
-    const double areaCm2 = quotient(perWheel * 1e4, pressureKPa, kSource);
+    const double areaCm2 = checkedDivide(perWheel * 1e4, pressureKPa, kSource);
     run.contactArea = areaCm2 / kCm2PerIn2;
     const double pressureMPa = pressureKPa / 1000;
     run.pressure = pressureMPa * kPsiPerMPa;
@@ -138,7 +121,8 @@ RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control, cons
         SlabStress stress;
         double sigma = 0;
         for (bool more = true; more;) {
-            const auto evaluated = SlabStressUnderGear(h, k, run.contactArea, run.input.RigidCutoff, result.work, control);
+            const auto evaluated =
+                SlabStressUnderGear(h, k, run.contactArea, run.input.RigidCutoff, result.work, control);
             if (!evaluated) {
                 result.stopped = true;
                 result.RigidDetails = BuildRigidReport(run, result);
@@ -146,9 +130,8 @@ RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control, cons
             }
             stress = *evaluated;
             result.walkCutShort = result.walkCutShort || stress.walkCutShort;
-            if (!std::isfinite(stress.M)) throw makeError(kErrOverflow, kSource);
-            sigma = 6 * p * stress.M / (h * h);
-            const double allowedLoad = quotient(W * StandardWorkingStress, sigma, kSource);
+            sigma = 6 * p * checkedFinite(stress.M, kSource) / (h * h);
+            const double allowedLoad = checkedDivide(W * StandardWorkingStress, sigma, kSource);
             more = NextThicknessEstimate(allowedLoad, W, h, bracket);
         }
 
@@ -171,7 +154,8 @@ RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control, cons
     return result;
 }
 
-RigidAcnResult ComputeRigidACN(const RigidAcnInput& input, RunControl& control, const RigidCategoryCallback& onCategory) {
+RigidAcnResult ComputeRigidACN(const RigidAcnInput& input, RunControl& control,
+                               const RigidCategoryCallback& onCategory) {
     return RunRigidCategories(PrepareRigidRun(input), control, onCategory);
 }
 
@@ -227,11 +211,11 @@ int ChooseCriticalWheel(RigidWheels& w, int& marked) {
 SlabGeometry slabGeometry(double h, double k, double contactArea, double cutoff) {
     constexpr const char* kSource = "SlabStressUnderGear";
     SlabGeometry g;
-    const double radicand = quotient(h * h * h, k, kSource);
+    const double radicand = checkedDivide(h * h * h, k, kSource);
     g.l = 24.1652 * std::sqrt(std::sqrt(radicand < 0 ? 0 : radicand));
-    const double printLength = squareRoot(contactArea / 0.5227, kSource);
-    g.a = quotient(printLength, 2 * g.l, kSource);
-    g.b = quotient(contactArea, kRigidPi * g.a * g.l * g.l, kSource);
+    const double printLength = checkedSqrt(contactArea / 0.5227, kSource);
+    g.a = checkedDivide(printLength, 2 * g.l, kSource);
+    g.b = checkedDivide(contactArea, kRigidPi * g.a * g.l * g.l, kSource);
     g.cutoff = cutoff;
     return g;
 }
@@ -432,7 +416,8 @@ bool NextThicknessEstimate(double value, double target, double& h, ThicknessBrac
         br.vHi = value;
     } else {
         ++br.count;
-        if (br.count > kMaxThicknessUpdates || quotient(std::fabs(value - target), target, kSource) < kThicknessTolerance)
+        if (br.count > kMaxThicknessUpdates ||
+            checkedDivide(std::fabs(value - target), target, kSource) < kThicknessTolerance)
             return false;
         if (value > target) {
             br.hHi = h;
@@ -442,7 +427,7 @@ bool NextThicknessEstimate(double value, double target, double& h, ThicknessBrac
             br.vLo = value;
         }
     }
-    const double next = br.hLo + quotient((br.hHi - br.hLo) * (target - br.vLo), br.vHi - br.vLo, kSource);
+    const double next = br.hLo + checkedDivide((br.hHi - br.hLo) * (target - br.vLo), br.vHi - br.vLo, kSource);
     // A load value far from the target can throw the false-position step to zero or below; the
     // slab then takes half of the last (positive) trial instead.
     h = next > 0 ? next : h / 2;

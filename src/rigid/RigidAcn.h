@@ -104,7 +104,7 @@ using RigidCategoryCallback = std::function<void(int category, const RigidCatego
 // ChooseCriticalWheel. The caller then draws the gear, stores run.MarkedWheel when its own was 0
 // and arms the select tool before RunRigidCategories.
 // Throws ComputationError: 9 for a wheel count outside 1..kMaxWheels or a marked wheel beyond the
-// wheel count, 5 for a value that is not finite, 11 (6 for 0 / 0) for zero pressure or gears.
+// wheel count, 5 for a NaN, 6 for an infinite value, 11 (6 for 0 / 0) for zero pressure or gears.
 RigidRun PrepareRigidRun(const RigidAcnInput& input);
 
 // The category loop: empties the progress text, then for k = 73.679 .. 552.58 iterates the

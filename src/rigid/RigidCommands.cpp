@@ -1,5 +1,7 @@
 #include "rigid/RigidCommands.h"
 
+#include "rigid/PccCommands.h"
+
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
 #include "ui/main/RunSupport.h"
@@ -51,35 +53,17 @@ RigidAcnResult ComputeRigidACN(AppContext& ctx) {
 }
 
 void RigidRunClick(AppContext& ctx) {
-    ProgramState& s = ctx.state;
-    MainView& v = ctx.view;
-    if (s.RigidRunning) {
-        s.StopRequested = true;
-        return;
-    }
-    v.setCaption(Control::lblMessage, "Computing Rigid");
-    const std::string savedCaption = v.caption(Control::cmdACNRigidCompute);
-    v.setCaption(s.ACNMode ? Control::cmdACNRigidCompute : Control::cmdPCCDesign, "Stop Rigid");
-    lockWindowForRun(v, Control::cmdACNFlexCompute);
-    s.results.clearRigid();
-    FillOutputGrid(ctx);
-    s.RigidRunning = true;
-    try {
-        ComputeRigidACN(ctx);
-    } catch (const std::exception& e) {
-        reportUnexpectedError(ctx, e);
-    }
-    FillParmGrid(ctx);
-    FillOutputGrid(ctx);
-    PlotGear(ctx);
-    s.RigidRunning = false;
-    if (s.ACNMode) {
-        v.setEnabled(Control::cmdACNRigidCompute, true);
-        v.setEnabled(Control::cmdACNFlexCompute, true);
-    }
-    v.setCaption(Control::lblMessage, "Rigid Computation Finished");
-    v.setCaption(Control::cmdACNRigidCompute, savedCaption);
-    unlockWindowAfterRun(v);
+    static constexpr RunProcedure kRigidRun{&ProgramState::RigidRunning, "Computing Rigid",
+                                            Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
+                                            "Stop Rigid",                 Control::cmdACNFlexCompute,
+                                            "Rigid Computation Finished"};
+    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] {
+        if (ctx.state.ac.DesignK != 0) {
+            DesignPCCThickness(ctx);
+        } else {
+            ComputeRigidACN(ctx);
+        }
+    });
 }
 
 }  // namespace dunaro

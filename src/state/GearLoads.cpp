@@ -10,10 +10,7 @@ DerivedPressure pressureFromContactArea(const CurrentAircraft& a, int nWheels) {
     if (nWheels < 1) p.fault = "the gear has no wheels";
     else if (!positive(a.NMainGears)) p.fault = "the number of main gears is zero";
     else if (!positive(a.ContactArea)) p.fault = "the tire contact area is zero";
-    if (!p.ok()) {
-        p.fault = "The tire pressure cannot be derived from the tire contact area: " + p.fault + ".";
-        return p;
-    }
+    if (!p.ok()) return p;
     p.psi = a.PctGWMainGears * a.GrossWeight / nWheels / a.NMainGears / a.ContactArea / 100;
     return p;
 }

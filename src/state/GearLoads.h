@@ -11,7 +11,7 @@ namespace dunaro {
 // PctGWMainGears x GrossWeight / nWheels / NMainGears / ContactArea / 100.
 struct DerivedPressure {
     double psi = 0;
-    std::string fault;  // why it cannot be derived; empty when psi holds the pressure
+    std::string fault;  // why it cannot be derived ("the tire contact area is zero"); empty when psi holds it
     bool ok() const { return fault.empty(); }
 };
 DerivedPressure pressureFromContactArea(const CurrentAircraft& a, int nWheels);

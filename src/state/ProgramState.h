@@ -84,6 +84,9 @@ struct ProgramState {
     double SelectedX = 0, SelectedY = 0;
     int MarkedWheel = 0;
     bool GraphHidden = false;
+    // Why the contact radius and grid, or the pass-to-coverage ratios, of the current gear could
+    // not be computed; empty when they could. lblMessage shows the first of the two.
+    std::string GeometryFault, PassToCoverageFault;
 
     UnitSystem units = UnitSystem::english();
     ParmGridRows rows;

@@ -83,6 +83,9 @@ TEST(Cli, ThicknessForADesignCbr) {
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["flexible"]["cbr"], 10);
     EXPECT_GT(j["flexible"]["thickness_in"].get<double>(), 0);
+    const auto pcc = nlohmann::json::parse(runProgram(cli("thickness B747-400 --k 200 --json --library /dev/null")).out);
+    EXPECT_EQ(pcc["rigid"]["method"], "table");
+    EXPECT_GT(pcc["rigid"]["thickness_in"].get<double>(), 10);
     EXPECT_EQ(runProgram(cli("thickness D-100 --cbr 81 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("thickness D-100 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("acn D-100 --alpha 2 --library /dev/null")).status, 2);

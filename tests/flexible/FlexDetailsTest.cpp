@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flexible/FlexTestGears.h"
+#include "support/Golden.h"
 
 namespace dunaro {
 namespace {
@@ -26,10 +24,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 // Golden text of the dual gear D-100 in ACN mode.
 //
-// To regenerate after an intended change of the report or the engine, run
-//   DUNARO_UPDATE_GOLDEN=1 build/bin/dunaro_tests --gtest_filter='FlexDetails.*'
-// and review the difference with `git diff tests/data/flexible/`. When the file was made it was
-// checked by hand: CR LF on every line; the coordinate, grid and radius lines in inches
+// Regenerate as tests/support/Golden.h says. When the file was made it was checked by hand: CR LF on every line; the coordinate, grid and radius lines in inches
 // (lateral -11.50/11.50, grid origin -11.50/0.00, increments 11.5 / 8 = 1.44 and 0.00, 9 x 9
 // points); 140.00 psi; mass 100,000 lb = 45,359 kg; 95.00 % on 2 gears, 23,750 lb = 10,773 kg a
 // tire; contact radius sqrt(23,750 * 9.815 / 9.80665 / 140 / pi) = 7.35 in; alpha 0.9000 for two
@@ -39,16 +34,7 @@ TEST(FlexDetails, DualGearMatchesGoldenText) {
     NoRunControl control;
     const FlexibleInput in = dualGear();
     const std::string text = WriteFlexDetails(in, computeFlexible(in, control));
-    const std::string path = std::string(DUNARO_TEST_DATA_DIR) + "/flexible/D-100-details.txt";
-    if (std::getenv("DUNARO_UPDATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << text;
-        GTEST_SKIP() << "golden text rewritten: " << path;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(text, golden.str());
+    testing::expectMatchesGolden(text, "flexible/D-100-details.txt");
 }
 
 TEST(FlexDetails, ThicknessModeHasOneRowPerTableWithAcnZero) {

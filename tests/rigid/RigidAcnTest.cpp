@@ -143,11 +143,11 @@ TEST(RigidAcn, CoveragesOtherThan10000GiveAcnZero) {
 TEST(RigidAcn, StopAfterTheFirstCategoryKeepsItAndBuildsTheReport) {
     ScriptedControl control;
     int calls = 0;
-    const RigidAcnResult r =
-        ComputeRigidACN(gear(100000, 95, 2, 140, {{0, -11.5}, {0, 11.5}}), control, [&](int, const RigidCategoryResult&) {
-            ++calls;
-            control.stop = true;  // the stop button, pressed while category D is published
-        });
+    const RigidAcnInput dual = gear(100000, 95, 2, 140, {{0, -11.5}, {0, 11.5}});
+    const RigidAcnResult r = ComputeRigidACN(dual, control, [&](int, const RigidCategoryResult&) {
+        ++calls;
+        control.stop = true;  // the stop button, pressed while category D is published
+    });
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(control.acknowledged, 1);
@@ -206,7 +206,7 @@ TEST(RigidAcn, RunTimeFaultsCarryTheirErrorNumber) {
         {"marked wheel beyond the wheel count", [](RigidAcnInput& in) { in.MarkedWheel = 2; }, kErrSubscript},
         {"NaN gross weight", [](RigidAcnInput& in) { in.GrossWeight = std::nan(""); }, kErrInvalidCall},
         {"NaN wheel coordinate", [](RigidAcnInput& in) { in.WheelY[1] = std::nan(""); }, kErrInvalidCall},
-        {"infinite cutoff", [](RigidAcnInput& in) { in.RigidCutoff = INFINITY; }, kErrInvalidCall},
+        {"infinite cutoff", [](RigidAcnInput& in) { in.RigidCutoff = INFINITY; }, kErrOverflow},
         {"zero gross weight: no contact area", [](RigidAcnInput& in) { in.GrossWeight = 0; }, kErrOverflow},
         {"negative weight: square root of a negative area", [](RigidAcnInput& in) { in.GrossWeight = -1000; },
          kErrInvalidCall},

@@ -1,12 +1,10 @@
 #include "rigid/RigidReport.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 #include "rigid/RigidAcn.h"
+#include "support/Golden.h"
 
 namespace dunaro {
 namespace {
@@ -72,9 +70,7 @@ TEST(BuildRigidReport, LayoutOfAStoppedRun) {
 // The details text of a whole run of a dual-wheel gear (D-100: 100,000 lb, 95 % on two gears,
 // 140 psi, wheels at y = -11.5 and 11.5 in), byte for byte.
 //
-// To regenerate after an intended change, run the tests with DUNARO_REGENERATE_GOLDEN=1 set; the
-// file is rewritten and this test fails once to say so. Review the change with `git diff`
-// before committing. Points to check by hand: the load line (100,000 lb; contact area 169.79 in^2,
+// Regenerate as tests/support/Golden.h says. Points to check by hand: the load line (100,000 lb; contact area 169.79 in^2,
 // which is 23,750 lb / 140 psi raised by 9.815 / 9.80665; 140.00 psi), wheel 1 as critical wheel
 // (the tie between the two keeps the first) so that the Start columns read (0, 0) and (0, 23),
 // End equal to Start, the k column 73.68 .. 552.58, thickness falling and l
@@ -93,16 +89,7 @@ TEST(BuildRigidReport, GoldenDualWheelRun) {
     NoRunControl control;
     const std::string text = ComputeRigidACN(in, control).RigidDetails;
 
-    const std::string path = std::string(DUNARO_TEST_DATA_DIR) + "/rigid/D-100-rigid-details.txt";
-    if (std::getenv("DUNARO_REGENERATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << text;
-        FAIL() << "regenerated " << path << "; review it with git diff";
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << "missing " << path << "; run with DUNARO_REGENERATE_GOLDEN=1 to create it";
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(text, golden.str());
+    testing::expectMatchesGolden(text, "rigid/D-100-rigid-details.txt");
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ struct DrawOp {
     DrawMode mode = DrawMode::CopyPen;
 };
 
+// True when the operation's coordinates are (x1, y1, x2, y2) within tol: the two ends of a line,
+// or the centre and radius of a circle or pie (x2 the radius, y2 unused and 0).
+inline bool at(const DrawOp& op, double x1, double y1, double x2, double y2 = 0, double tol = 1e-9) {
+    return std::abs(op.x1 - x1) <= tol && std::abs(op.y1 - y1) <= tol && std::abs(op.x2 - x2) <= tol &&
+           std::abs(op.y2 - y2) <= tol;
+}
+
 class RecordingCanvas : public Canvas {
 public:
     std::vector<DrawOp> ops;
@@ -46,6 +53,7 @@ public:
     void setFillSolid(bool s) override { solid_ = s; }
     bool fillSolid() const override { return solid_; }
     void setDrawMode(DrawMode m) override { mode_ = m; }
+    DrawMode drawMode() const { return mode_; }
     void line(double x1, double y1, double x2, double y2) override {
         DrawOp op = make(DrawOp::Line);
         op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
@@ -75,6 +83,13 @@ public:
         std::vector<DrawOp> out;
         for (const auto& op : ops)
             if (op.kind == k) out.push_back(op);
+        return out;
+    }
+    // The operations of one kind drawn in the given foreground colour.
+    std::vector<DrawOp> of(DrawOp::Kind k, Color fore) const {
+        std::vector<DrawOp> out;
+        for (const auto& op : ops)
+            if (op.kind == k && op.fore == fore) out.push_back(op);
         return out;
     }
 

@@ -3,6 +3,7 @@
 // recording gear canvas.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "library/AircraftSelection.h"
 #include "library/BuiltinLibrary.h"
@@ -22,6 +23,11 @@ struct TestApp {
     RecordingCanvas gear;
     AppContext ctx{state, view, output, gear};
 
+    // Puts a library into the state and its group names into lstACGroup, nothing selected yet.
+    void useLibrary(AircraftLibrary lib) {
+        state.library = std::move(lib);
+        for (int g = 1; g <= state.library.LibGroupCount; ++g) view.listAdd(ListId::lstACGroup, state.library.LibGroupName[g]);
+    }
     // The built-in library in the lists and both grids set up, as after start-up.
     void useBuiltinLibrary() {
         buildInternalLibrary(state.library);

@@ -1,6 +1,8 @@
 #include "ui/main/RunSupport.h"
 
 #include "state/ComputationError.h"
+#include "ui/main/GearPlot.h"
+#include "ui/main/Grids.h"
 
 namespace dunaro {
 
@@ -14,6 +16,39 @@ void unlockWindowAfterRun(MainView& view) {
     for (Control c : {Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit, Control::lstACGroup,
                       Control::lstLibFile, Control::fraCompMode})
         view.setEnabled(c, true);
+}
+
+void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
+                         const std::function<void()>& compute) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    if (s.*p.running) {
+        s.StopRequested = true;
+        return;
+    }
+    v.setCaption(Control::lblMessage, p.computingText);
+    const std::string savedCaption = v.caption(p.runButton);
+    v.setCaption(s.ACNMode ? p.runButton : p.thicknessButton, p.stopCaption);
+    lockWindowForRun(v, p.otherRunButton);
+    clearResults();
+    FillOutputGrid(ctx);
+    s.*p.running = true;
+    try {
+        compute();
+    } catch (const std::exception& e) {
+        reportUnexpectedError(ctx, e);
+    }
+    FillParmGrid(ctx);
+    FillOutputGrid(ctx);
+    PlotGear(ctx);
+    s.*p.running = false;
+    if (s.ACNMode) {
+        v.setEnabled(p.runButton, true);
+        v.setEnabled(p.otherRunButton, true);
+    }
+    v.setCaption(Control::lblMessage, p.finishedText);
+    v.setCaption(p.runButton, savedCaption);
+    unlockWindowAfterRun(v);
 }
 
 void reportUnexpectedError(AppContext& ctx, const std::exception& error) {

@@ -2,6 +2,7 @@
 // What the run commands share: the engines' link to the window while they compute, and the
 // error routine that reports an unexpected run-time error and lets the command restore the window.
 #include <exception>
+#include <functional>
 
 #include "state/RunControl.h"
 #include "ui/main/AppContext.h"
@@ -24,6 +25,23 @@ public:
 private:
     AppContext& ctx_;
 };
+
+// The run procedure shared by the flexible and rigid run buttons. While a run is under way
+// (running is set) a click only asks it to stop. Otherwise: the status text, "Stop ..." on the
+// button of the current mode, the window locked, the old results cleared and shown, the
+// computation (a run-time error shows the "Unexpected Error" box and the procedure goes on),
+// both grids and the gear redrawn, and the window restored with the button's own caption.
+struct RunProcedure {
+    bool ProgramState::*running;  // FlexRunning or RigidRunning
+    const char* computingText;    // "Computing Flexible"
+    Control runButton;            // the ACN-mode run button, whose caption is kept
+    Control thicknessButton;      // the thickness-mode command that shows the stop caption
+    const char* stopCaption;      // "Stop Flexible"
+    Control otherRunButton;       // the other pavement's run button, locked during the run
+    const char* finishedText;     // "Flexible Computation Finished"
+};
+void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
+                         const std::function<void()>& compute);
 
 // Disables, in this order, the mode frame, the wheel and library frames, Exit, both lists and the
 // other pavement's run button; the running command's own button stays enabled as its stop button.

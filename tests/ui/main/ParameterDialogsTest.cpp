@@ -174,22 +174,22 @@ TEST_F(ParameterDialogsTest, TrafficRowsActOnlyInThicknessMode) {
 
     s.ACNMode = false;
     s.ParmRows = 12;
-    s.ac.FlexPtoC = 2;
-    s.ac.RigidPtoC = 4;
+    // Each of these dialogs recomputes the pass-to-coverage ratios of the 2D-200 gear:
+    // 2.06 on flexible and 4.12 on rigid pavement.
     clickRow(s.rows.RowCoverages);
     EXPECT_EQ(s.ac.Coverages, 5000);
     type("2000");
     clickRow(s.rows.RowFlexAnnDep);
     EXPECT_EQ(s.ac.FlexAnnualDepartures, 2000);
     EXPECT_EQ(s.ac.RigidAnnualDepartures, 4000);
-    EXPECT_EQ(s.ac.Coverages, 20000);
+    EXPECT_NEAR(s.ac.Coverages, 2000 / 2.06 * 20, 1e-6);
     // A refused number still recomputes the other departures and the coverages from the stored value.
     s.ac.Coverages = 1;
     type("0");
     clickRow(s.rows.RowRigAnnDep);
     EXPECT_EQ(s.ac.RigidAnnualDepartures, 4000);
     EXPECT_EQ(s.ac.FlexAnnualDepartures, 2000);
-    EXPECT_EQ(s.ac.Coverages, 20000);
+    EXPECT_NEAR(s.ac.Coverages, 4000 / 4.12 * 20, 1e-6);
 }
 
 TEST_F(ParameterDialogsTest, ConcreteStrengthInMetricUnits) {

@@ -1,0 +1,93 @@
+#pragma once
+// The picture box picGear: a widget that keeps its drawing in an image (what is drawn stays until
+// it is drawn over or cleared) and shows it on every repaint. Drawing uses a user coordinate
+// system set by setScale; the mouse events report positions in it.
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+
+#include "ui/main/Canvas.h"
+
+namespace dunaro {
+
+class QtCanvas : public QFrame, public Canvas {
+    Q_OBJECT
+public:
+    explicit QtCanvas(QWidget* parent = nullptr);
+
+    // Window units per pixel, for outerWidth and outerHeight (twips: 15 at the standard density).
+    void setUnitsPerPixel(double units) { unitsPerPixel_ = units; }
+    // The retained picture, as large as the box inside its frame.
+    const QImage& image() {
+        fitImage();
+        return image_;
+    }
+
+    void clear() override;
+    void setScale(double left, double top, double width, double height) override;
+    double scaleLeft() const override { return left_; }
+    double scaleTop() const override { return top_; }
+    double scaleWidth() const override { return width_; }
+    double scaleHeight() const override { return height_; }
+    double outerWidth() const override { return width() * unitsPerPixel_; }
+    double outerHeight() const override { return height() * unitsPerPixel_; }
+
+    // The colour clear() fills with; what is drawn stays.
+    void setBackColor(Color c) override { back_ = c; }
+    Color backColor() const override { return back_; }
+    void setForeColor(Color c) override { fore_ = c; }
+    Color foreColor() const override { return fore_; }
+    void setFillColor(Color c) override { fill_ = c; }
+    Color fillColor() const override { return fill_; }
+    void setFillSolid(bool solid) override { fillSolid_ = solid; }
+    bool fillSolid() const override { return fillSolid_; }
+    void setDrawMode(DrawMode m) override { mode_ = m; }
+
+    void line(double x1, double y1, double x2, double y2) override;
+    void circle(double cx, double cy, double radius) override;
+    void pie(double cx, double cy, double radius, double startAngle, double endAngle) override;
+    void text(double x, double y, std::string_view s) override;
+    double textWidth(std::string_view s) const override;
+    double textHeight(std::string_view s) const override;
+
+    void copyToClipboard() override;
+
+    // A position in pixels of the picture, in user units.
+    QPointF toUser(QPointF pixel) const;
+    QPointF toPixel(double x, double y) const;
+
+signals:
+    // Mouse events in user units. button is the button pressed or released and buttons those
+    // held, as Qt::MouseButton values: 1 left, 2 right, 4 middle.
+    void mouseDown(int button, double x, double y);
+    void mouseMove(int buttons, double x, double y);
+    void mouseUp(int button, double x, double y);
+    void doubleClicked(double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // A painter on the picture with the pen, brush and composition of the current settings.
+    void beginPainting(QPainter& p, bool filled);
+    void fitImage();
+    QSize pictureSize() const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+    QPointF eventPosition(const QMouseEvent* e) const;
+
+    QImage image_;
+    double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+    bool userScale_ = false;  // until a scale is set, the units are window units from the top left
+    double unitsPerPixel_ = 15;
+    Color back_ = kWhite, fore_ = kBlack, fill_ = kBlack;
+    bool fillSolid_ = false;
+    DrawMode mode_ = DrawMode::CopyPen;
+};
+
+}  // namespace dunaro
