@@ -36,7 +36,8 @@ public:
 
     // Shows the window modeless (in front of the main window); an activation follows.
     virtual void showModeless() = 0;
-    // Unloads the window: it disappears and its next showing starts from a fresh load.
+    // Unloads the window: it disappears, and its controls are as designed again for the next load
+    // (the text box empty and shown, the chart blank and not hidden, "Flexible" selected).
     virtual void unload() = 0;
     // Repaints a control (frmACN the whole window).
     virtual void repaint(OutputControl c) = 0;
@@ -52,7 +53,7 @@ public:
     double left = 0, top = 0;
     Size sizes[3];  // by OutputControl
     bool shown = false;  // shown modeless and not unloaded since
-    int unloads = 0, repaints = 0;
+    int repaints = 0;
 
     void setText(std::string_view text) override { text_ = std::string(text); }
     std::string text() const override { return text_; }
@@ -71,11 +72,7 @@ public:
         shown = true;
         setVisible(OutputControl::frmACN, true);
     }
-    void unload() override {
-        shown = false;
-        setVisible(OutputControl::frmACN, false);
-        ++unloads;
-    }
+    void unload() override { *this = TextHolder{}; }  // as designed, for the next load
     void repaint(OutputControl) override { ++repaints; }
 
 private:

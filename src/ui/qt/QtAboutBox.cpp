@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace dunaro {
@@ -19,6 +20,21 @@ QString labelText(const std::string& caption) {
     t.replace("&&", "&");
     t.replace("\r\n", "\n");
     return t;
+}
+
+// The window fonts here are wider than the design's: a label whose lines do not fit its width is
+// given a slightly smaller font (down to 7 points) rather than cut off.
+void fitFont(QLabel* label) {
+    QFont f = label->font();
+    const QStringList lines = label->text().split('\n');
+    const auto widest = [&lines](const QFont& font) {
+        const QFontMetrics m(font);
+        int w = 0;
+        for (const QString& l : lines) w = std::max(w, m.horizontalAdvance(l));
+        return w;
+    };
+    while (f.pointSizeF() > 7 && widest(f) > label->width()) f.setPointSizeF(f.pointSizeF() - 0.25);
+    label->setFont(f);
 }
 
 }  // namespace
@@ -75,7 +91,10 @@ QtAboutBox::QtAboutBox(QWidget* mainWindow, const AboutBoxTexts& texts)
     line->setLineWidth(2);
     line->setGeometry(px(840), px(5400) - 1, px(7800 - 840), 3);
 
-    label("lblSystem", texts.lblSystem, 1320, 5640, 2055, 735, 8.25, true)->setWordWrap(false);
+    // The captions may use the gap up to the values.
+    QLabel* captions = label("lblSystem", texts.lblSystem, 1320, 5640, 3600 - 60 - 1320, 735, 8.25, true);
+    captions->setWordWrap(false);
+    fitFont(captions);
     // A processor model name is longer than the designed "Pentium": the values reach up to the OK
     // button, and a line still too long is shortened with an ellipsis (the tool tip shows it all).
     QLabel* values = label("lblSystemValues", texts.lblSystemValues, 3600, 5640, 6120 - 60 - 3600, 735, 8.25, true);

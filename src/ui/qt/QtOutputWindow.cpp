@@ -174,6 +174,12 @@ void QtOutputWindow::unload() {
     unloading_ = true;
     hide();
     unloading_ = false;
+    // The next load finds the controls as designed.
+    setText("");
+    txtOutput_->show();
+    picAlphaCurves_->show();
+    picAlphaCurves_->clear();
+    selectPavementType(0);
 }
 
 void QtOutputWindow::repaint(OutputControl c) { widget(c)->update(); }

@@ -11,7 +11,7 @@ namespace {
 
 using testing::TestApp;
 
-class DetailsWindowTest : public ::testing::Test {
+class DetailsWindowLogic : public ::testing::Test {
 protected:
     TestApp app;
     DetailsWindow window;
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(DetailsWindowTest, DetailsLoadsPlacesAndSizesTheWindow) {
+TEST_F(DetailsWindowLogic, DetailsLoadsPlacesAndSizesTheWindow) {
     openDetails();
     EXPECT_TRUE(out.shown);
     EXPECT_EQ(out.caption(), "ICAO ACN Computation, Detailed Output ");
@@ -52,7 +52,7 @@ TEST_F(DetailsWindowTest, DetailsLoadsPlacesAndSizesTheWindow) {
     EXPECT_EQ(out.left, 3000);
 }
 
-TEST_F(DetailsWindowTest, ActivatePrefersTheFlexibleDetails) {
+TEST_F(DetailsWindowLogic, ActivatePrefersTheFlexibleDetails) {
     struct Case {
         const char* flex;
         const char* rigid;
@@ -76,7 +76,7 @@ TEST_F(DetailsWindowTest, ActivatePrefersTheFlexibleDetails) {
     }
 }
 
-TEST_F(DetailsWindowTest, OptionButtonsSwitchTheText) {
+TEST_F(DetailsWindowLogic, OptionButtonsSwitchTheText) {
     app.state.FlexDetails = "flexible text";
     app.state.RigidDetails = "rigid text";
     openDetails();
@@ -88,7 +88,7 @@ TEST_F(DetailsWindowTest, OptionButtonsSwitchTheText) {
     EXPECT_EQ(out.text(), unitConversionNote());
 }
 
-TEST_F(DetailsWindowTest, ChartStaysAcrossActivationsUntilTheTextIsAskedFor) {
+TEST_F(DetailsWindowLogic, ChartStaysAcrossActivationsUntilTheTextIsAskedFor) {
     app.state.FlexDetails = "flexible text";
     const std::function<void()> bringTextBack[] = {
         [&] { PavementTypeMouseDown(app.ctx, 0); },
@@ -107,7 +107,7 @@ TEST_F(DetailsWindowTest, ChartStaysAcrossActivationsUntilTheTextIsAskedFor) {
     }
 }
 
-TEST_F(DetailsWindowTest, BackUnloadsAndTheNextDetailsStartsAfresh) {
+TEST_F(DetailsWindowLogic, BackUnloadsAndTheNextDetailsStartsAfresh) {
     app.state.FlexDetails = "flexible text";
     openDetails();
     ShowAlphaClick(app.ctx, window);
@@ -119,18 +119,18 @@ TEST_F(DetailsWindowTest, BackUnloadsAndTheNextDetailsStartsAfresh) {
     openDetails();
     EXPECT_EQ(out.caption(), "ICAO ACN Computation, Detailed Output ");  // loaded again
     EXPECT_FALSE(window.ChartRequested);
-    EXPECT_FALSE(out.isVisible(OutputControl::picAlphaCurves));
+    EXPECT_TRUE(textShown());
     EXPECT_EQ(out.text(), "flexible text");
 }
 
-TEST_F(DetailsWindowTest, DetailsWhileShownDoesNotLoadAgain) {
+TEST_F(DetailsWindowLogic, DetailsWhileShownDoesNotLoadAgain) {
     openDetails();
     ShowAlphaClick(app.ctx, window);
     OutputDetailsClick(app.ctx, window, at);
     EXPECT_TRUE(window.ChartRequested);
 }
 
-TEST_F(DetailsWindowTest, GotFocusRepaintsWindowAndChart) {
+TEST_F(DetailsWindowLogic, GotFocusRepaintsWindowAndChart) {
     DetailsGotFocus(app.ctx);
     EXPECT_EQ(out.repaints, 2);
 }
@@ -167,7 +167,7 @@ TEST(UnitConversionNote, IsTheNoteByteForByte) {
     EXPECT_EQ(unitConversionNote(), expected);
 }
 
-TEST_F(DetailsWindowTest, DetailsAfterAFlexibleRunShowsItsReport) {
+TEST_F(DetailsWindowLogic, DetailsAfterAFlexibleRunShowsItsReport) {
     app.useBuiltinLibrary();
     app.select("D-100");
     FlexibleRunClick(app.ctx);
