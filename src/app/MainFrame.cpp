@@ -28,6 +28,14 @@ void SwitchMode(AppContext& ctx, int index) {
 
 bool QueryUnload(AppContext& ctx) {
     ProgramState& s = ctx.state;
+    // The close box stays usable during a run (Exit does not): the run is stopped first, so the
+    // program never ends in the middle of a computation that still writes its results.
+    if (s.FlexRunning || s.RigidRunning) {
+        ctx.view.messageBox("DUNARO", "A computation is running." + std::string(kCrLf) +
+                                          "Stop it before closing the program.",
+                            Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
     // The pressure-or-area pair is chosen by the mode alone here.
     if (!GearChanged(s, s.ACNMode)) return true;
     const Answer answer = ctx.view.messageBox("Save Current Data?",

@@ -5,10 +5,13 @@
 //                              or any format named by its extension) and ends with status 0; the
 //                              start-up's messages go to the error stream instead of message
 //                              boxes. Works without a display (QT_QPA_PLATFORM=offscreen).
+//   dunaro --select NAME       makes the named library aircraft the current one after start-up
+//                              (for example: --select B747-400 --screenshot gear.png).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <iostream>
 
+#include "library/AircraftSelection.h"
 #include "ui/qt/DesktopProgram.h"
 #include "ui/qt/UnattendedDialogs.h"
 
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenshot("screenshot", "Save a picture of the main window after start-up to <file> and exit.",
                                         "file");
     parser.addOption(screenshot);
+    const QCommandLineOption select("select", "Make the library aircraft <name> the current one after start-up.", "name");
+    parser.addOption(select);
     parser.process(app);
 
     dunaro::DesktopProgram program;
@@ -29,6 +34,15 @@ int main(int argc, char** argv) {
     if (takeScreenshot) program.mainWindow().setDialogs(unattended);
 
     program.start(QCoreApplication::applicationDirPath().toStdString());
+    if (parser.isSet(select)) {
+        const std::string name = parser.value(select).toStdString();
+        const int record = dunaro::findRecordByName(program.state().library, name);
+        if (record == 0) {
+            std::cerr << "dunaro: no aircraft named \"" << name << "\" in the library\n";
+            return 2;
+        }
+        dunaro::selectRecordFromCode(program.context(), record);
+    }
 
     if (takeScreenshot) {
         // Let the window lay itself out and paint before it is grabbed.

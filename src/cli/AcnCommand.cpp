@@ -59,7 +59,9 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             if (c.details) text << "\n" << s.FlexDetails;
         }
         if (rigid) {
+            s.RigidRunning = true;  // the run procedure's flag: the select button only shows "Dese&lect"
             const RigidAcnResult r = ComputeRigidACN(session.ctx);
+            s.RigidRunning = false;
             nlohmann::json rows = nlohmann::json::array();
             if (!flexible) text << s.ac.ACName << "\n";
             text << "Rigid     SG" << RightJustify(14, "k, " + u.KUnit) << RightJustify(12, "t, " + u.LengthUnit)
@@ -80,6 +82,7 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             if (c.details) text << "\n" << s.RigidDetails;
         }
     } catch (const std::exception& e) {
+        s.RigidRunning = false;
         out.error = s.ac.ACName + ": " + withLineFeeds(unexpectedErrorText(asComputationError(e)));
     }
     out.text = withLineFeeds(text.str());

@@ -36,11 +36,10 @@ Session::Session(const Session& other) : state(other.state), view(other.view) {}
 
 int Session::findAircraft(const std::string& name) const {
     const AircraftLibrary& lib = state.library;
-    for (int r = 1; r <= lib.LibCount; ++r)
-        if (lib[r].ACName == name) return r;
+    if (const int exact = findRecordByName(lib, name)) return exact;
     int found = 0;
     for (int r = 1; r <= lib.LibCount; ++r) {
-        if (lower(lib[r].ACName) != lower(name)) continue;
+        if (groupOfRecord(lib, r) == 0 || lower(lib[r].ACName) != lower(name)) continue;
         if (found != 0) throw UsageError("the aircraft name \"" + name + "\" is ambiguous; give it with its letter case");
         found = r;
     }
@@ -48,18 +47,7 @@ int Session::findAircraft(const std::string& name) const {
     return found;
 }
 
-int Session::groupOf(int record) const {
-    const AircraftLibrary& lib = state.library;
-    for (int g = lib.LibGroupCount; g >= 1; --g)
-        if (record >= lib.LibGroupFirst[g]) return g;
-    return 1;
-}
-
-void Session::select(int record) {
-    const int g = groupOf(record);
-    selectGroupFromCode(ctx, g - 1);
-    selectAircraftFromCode(ctx, record - state.library.LibGroupFirst[g]);
-}
+void Session::select(int record) { selectRecordFromCode(ctx, record); }
 
 std::string executableFolder() {
     std::error_code ec;

@@ -34,8 +34,6 @@ struct Session {
     int findAircraft(const std::string& name) const;
     // Makes record r the current aircraft through the lists, as a user's clicks do.
     void select(int record);
-    // The group of record r (1-based).
-    int groupOf(int record) const;
 };
 
 // The folder of the running executable, followed by a separator.

@@ -3,6 +3,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "library/AircraftSelection.h"
 #include "state/GearGeometry.h"
 #include "state/NumberFormat.h"
 
@@ -19,7 +20,7 @@ nlohmann::json recordJson(const Session& session, int r) {
     for (int k = 1; k <= rec.NEVPTS; ++k) points.push_back({rec.EVPTX[k], rec.EVPTY[k]});
     return {{"name", rec.ACName},
             {"record", r},
-            {"group", lib.LibGroupName[session.groupOf(r)]},
+            {"group", lib.LibGroupName[groupOfRecord(lib, r)]},
             {"gross_weight_lb", rec.GrossWeight},
             {"n_main_gears", rec.NMainGears},
             {"pct_gw_main_gears", {rec.PctGWMainGears[1], rec.PctGWMainGears[2]}},

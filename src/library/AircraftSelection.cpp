@@ -109,6 +109,26 @@ void selectAircraftFromCode(AppContext& ctx, int index) {
     AircraftClick(ctx);
 }
 
+int groupOfRecord(const AircraftLibrary& lib, int record) {
+    for (int g = 1; g <= lib.LibGroupCount; ++g)
+        if (record >= lib.LibGroupFirst[g] && record <= lib.groupLast(g)) return g;
+    return 0;
+}
+
+int findRecordByName(const AircraftLibrary& lib, const std::string& name) {
+    for (int r = 1; r <= lib.LibCount; ++r)
+        if (groupOfRecord(lib, r) != 0 && lib[r].ACName == name) return r;
+    return 0;
+}
+
+void selectRecordFromCode(AppContext& ctx, int record) {
+    const AircraftLibrary& lib = ctx.state.library;
+    const int g = groupOfRecord(lib, record);
+    if (g == 0) return;
+    selectGroupFromCode(ctx, g - 1);
+    selectAircraftFromCode(ctx, record - lib.LibGroupFirst[g]);
+}
+
 int highlightedRecord(const AppContext& ctx) {
     const AircraftLibrary& lib = ctx.state.library;
     const int group = ctx.view.listIndex(ListId::lstACGroup) + 1;

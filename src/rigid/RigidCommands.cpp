@@ -5,6 +5,7 @@
 #include "ui/main/GearPlot.h"
 #include "ui/main/Grids.h"
 #include "ui/main/RunSupport.h"
+#include "ui/main/WheelEditor.h"
 
 namespace dunaro {
 
@@ -34,7 +35,7 @@ RigidAcnResult ComputeRigidACN(AppContext& ctx) {
     // The critical wheel is shown marked; the select button changes only its caption while the
     // rigid run is under way.
     PlotGear(ctx);
-    v.setCaption(Control::cmdSelectWheel, "Dese&lect");
+    SelectWheelClick(ctx);
     v.setCaption(Control::lblXSelected, "");
     v.setCaption(Control::lblYSelected, "");
     ctx.output.setText("");

@@ -183,6 +183,12 @@ TEST_F(LibraryCommandsTest, ModeSwitchStoresUnderTheModeTheValuesWereLoadedIn) {
     EXPECT_FLOAT_EQ(static_cast<float>(s.ac.PctGWMainGears), 100) << "reloaded under thickness mode";
 }
 
+TEST_F(LibraryCommandsTest, ClosingIsRefusedWhileAComputationRuns) {
+    s.FlexRunning = true;
+    EXPECT_FALSE(QueryUnload(app.ctx));
+    EXPECT_EQ(v.boxes.back().text, "A computation is running.\r\nStop it before closing the program.");
+}
+
 TEST_F(LibraryCommandsTest, ClosingWithAChangedGear) {
     s.ac.GrossWeight = 55000;
     v.answers = {Answer::Cancel};

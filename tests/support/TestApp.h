@@ -38,15 +38,9 @@ struct TestApp {
     }
     // Makes the named aircraft current through the lists, as a user's clicks do.
     void select(const std::string& name) {
-        const AircraftLibrary& lib = state.library;
-        for (int g = 1; g <= lib.LibGroupCount; ++g)
-            for (int r = lib.LibGroupFirst[g]; r <= lib.groupLast(g); ++r)
-                if (lib[r].ACName == name) {
-                    selectGroupFromCode(ctx, g - 1);
-                    selectAircraftFromCode(ctx, r - lib.LibGroupFirst[g]);
-                    return;
-                }
-        throw std::invalid_argument("no aircraft " + name);
+        const int record = findRecordByName(state.library, name);
+        if (record == 0) throw std::invalid_argument("no aircraft " + name);
+        selectRecordFromCode(ctx, record);
     }
 };
 

@@ -3,13 +3,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <optional>
 
 #include "app/MainFrame.h"
 #include "app/Startup.h"
+#include "flexible/FlexibleCommands.h"
 #include "library/AircraftSelection.h"
+#include "library/LibraryCommands.h"
+#include "rigid/PccCommands.h"
+#include "rigid/RigidCommands.h"
 #include "ui/main/AboutBox.h"
-#include "ui/main/KeyPreview.h"
 #include "ui/main/GearPlot.h"
+#include "ui/main/KeyPreview.h"
+#include "ui/main/OutputGridInputs.h"
+#include "ui/main/ParameterDialogs.h"
+#include "ui/main/SelectedWheelDialogs.h"
 #include "ui/main/UnitsSwitch.h"
 #include "ui/main/WheelEditor.h"
 #include "ui/output/AlphaChart.h"
@@ -30,10 +38,48 @@ void DesktopProgram::connectEvents() {
     w.onClick(Control::lstLibFile, [this] { AircraftClick(ctx_); });
     w.onMouseDown(Control::lstLibFile, [this] { AircraftListMouseDown(ctx_); });
     w.onClick(Control::cmdRedraw, [this] { RedrawClick(ctx_); });
+
+    // Computations.
+    w.onClick(Control::cmdACNFlexCompute, [this] { FlexibleRunClick(ctx_); });
+    w.onClick(Control::cmdACNRigidCompute, [this] { RigidRunClick(ctx_); });
+    w.onClick(Control::cmdACDesign, [this] { AcThicknessClick(ctx_); });
+    w.onClick(Control::cmdPCCDesign, [this] { PccThicknessClick(ctx_); });
+    w.onClick(Control::chkNew06Alphas, [this] { New06AlphasClick(ctx_); });
+    w.onGridClick(GridId::grdParms, [this](int row, int) { ParmGridClick(ctx_, row); });
+    w.onGridClick(GridId::grdOutput, [this](int row, int col) { OutputGridClick(ctx_, row, col); });
+
+    // Library functions.
+    w.onClick(Control::cmdSaveACinLibrary, [this] { SaveAircraft(ctx_); });
+    w.onClick(Control::cmdAddACtoLibrary, [this] { AddAircraft(ctx_); });
+    w.onClick(Control::cmdRemoveACfromLibrary, [this] { RemoveAircraft(ctx_); });
+
+    // The wheel editor on the gear plot.
+    w.onClick(Control::cmdAddWheel, [this] { AddWheelClick(ctx_); });
+    w.onClick(Control::cmdMoveWheel, [this] { MoveWheelClick(ctx_); });
+    w.onClick(Control::cmdRemoveWheel, [this] { RemoveWheelClick(ctx_); });
+    w.onClick(Control::cmdSelectWheel, [this] { SelectWheelClick(ctx_); });
+    w.onClick(Control::lblXSelected, [this] { SelectedXClick(ctx_); });
+    w.onClick(Control::lblYSelected, [this] { SelectedYClick(ctx_); });
+    QtCanvas& gear = w.gearCanvas();
+    // Only the left and right buttons take part in the editor.
+    const auto button = [](int b) -> std::optional<MouseButton> {
+        if (b == Qt::LeftButton) return MouseButton::Left;
+        if (b == Qt::RightButton) return MouseButton::Right;
+        return std::nullopt;
+    };
+    QObject::connect(&gear, &QtCanvas::mouseDown, [this, button](int b, double x, double y) {
+        if (const auto mb = button(b)) GearMouseDown(ctx_, drag_, *mb, x, y);
+    });
+    QObject::connect(&gear, &QtCanvas::mouseMove, [this](int, double x, double y) { GearMouseMove(ctx_, drag_, x, y); });
+    QObject::connect(&gear, &QtCanvas::mouseUp, [this, button](int b, double, double) {
+        if (const auto mb = button(b)) GearMouseUp(ctx_, drag_, *mb);
+    });
+    QObject::connect(&gear, &QtCanvas::doubleClicked, [this](double, double) { GearDblClick(ctx_); });
     w.onClick(Control::cmdExit, [this] { main_.close(); });
     w.onCloseQuery([this] { return QueryUnload(ctx_); });
     w.onResized([this] { PlotGear(ctx_); });
 
+    // Details, about, help and the keys.
     w.onClick(Control::cmdOutputDetails, [this] { OutputDetailsClick(ctx_, details_, detailsPlacement()); });
     w.onClick(Control::cmdAbout, [this] { showAbout(); });
     w.onClick(Control::cmdHelp, [this] { showHelp(); });
@@ -41,6 +87,7 @@ void DesktopProgram::connectEvents() {
     QObject::connect(f1, &QShortcut::activated, &main_, [this] { showHelp(); });
     w.onKeyPress([this](int character) { return MainWindowKeyPress(ctx_, character); });
 
+    // The details window.
     QtOutputWindow& d = output_;
     d.onActivate([this] {
         if (details_.loaded) DetailsActivate(ctx_, details_, detailsPlacement());

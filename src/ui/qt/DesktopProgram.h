@@ -6,6 +6,7 @@
 
 #include "state/ProgramState.h"
 #include "ui/main/AppContext.h"
+#include "ui/main/WheelEditor.h"
 #include "ui/output/DetailsWindow.h"
 #include "ui/qt/QtAboutBox.h"
 #include "ui/qt/QtHelpWindow.h"
@@ -49,6 +50,7 @@ private:
     QPointer<QtAboutBox> about_;
     DetailsWindow details_;
     AppContext ctx_;
+    WheelDrag drag_;  // the rubber-band circle of a pending Add or Move
 };
 
 }  // namespace dunaro
