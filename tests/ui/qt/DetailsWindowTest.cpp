@@ -20,7 +20,6 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "flexible/FlexibleCommands.h"
 #include "ui/qt/DesktopProgram.h"
 #include "ui/qt/QtCanvas.h"
 #include "ui/qt/UnattendedDialogs.h"
@@ -83,7 +82,7 @@ private slots:
     void cleanup() { program_.reset(); }
 
     void detailsAfterAFlexibleRunShowsTheReport() {
-        FlexibleRunClick(program_->context());
+        click(main(), "cmdACNFlexCompute");  // "ACN &Flexible": the run ends before the click returns
         openDetails();
         QCOMPARE(details().windowTitle(), QString("ICAO ACN Computation, Detailed Output "));
         QCOMPARE(shownText().section('\n', 0, 0), QString("Ground Flotation Program Results, English Units"));
@@ -96,7 +95,7 @@ private slots:
     }
 
     void optionButtonsAndTheNoteSwitchTheText() {
-        FlexibleRunClick(program_->context());
+        click(main(), "cmdACNFlexCompute");
         openDetails();
         QTest::mouseClick(find<QRadioButton>(details(), "optPavementType1"), Qt::LeftButton);
         QCOMPARE(shownText(), QString());  // no rigid run yet
