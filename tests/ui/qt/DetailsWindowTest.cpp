@@ -2,9 +2,10 @@
 // clicks and key presses: the wiring from the widgets to the window logic and back.
 //
 // With DUNARO_SCREENSHOT_DIR set, the test also saves pictures of the details window
-// (details.png), the alpha chart (alpha-chart.png), the about box (about.png) and the help window
-// (help.png) into that folder, e.g.
+// (details.png), the alpha chart (alpha-chart.png, and alpha-chart-06.png with the revised
+// alphas), the about box (about.png) and the help window (help.png) into that folder, e.g.
 //   DUNARO_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=offscreen build/bin/DetailsWindowTest
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,16 @@ private slots:
         QCOMPARE(chart->geometry(), find<QPlainTextEdit>(details(), "txtOutput")->geometry());
         QVERIFY(inkedPixels(chart->image()) > 2000);
         screenshot(details(), "alpha-chart.png");
+
+        // Ticking "'06 Alphas" leaves the chart on screen as it is; "Show Alpha" draws the revised
+        // curves.
+        const QImage designChart = chart->image();
+        QTest::mouseClick(find<QCheckBox>(main(), "chkNew06Alphas"), Qt::LeftButton);
+        QVERIFY(find<QCheckBox>(main(), "chkNew06Alphas")->isChecked());
+        QCOMPARE(chart->image(), designChart);
+        click(details(), "cmdGraphAlpha");
+        QVERIFY(chart->image() != designChart);
+        screenshot(details(), "alpha-chart-06.png");
 
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(chart, Qt::LeftButton, {}, chart->rect().center());
