@@ -1,6 +1,6 @@
 #pragma once
-// The window logic wired to fakes: program state, fake main window, hidden output text and a
-// recording gear canvas.
+// The window logic wired to fakes: program state, fake main window, the details window without a
+// display (TextHolder), and recording canvases for the gear plot and the alpha chart.
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,7 +21,8 @@ struct TestApp {
     FakeMainView view;
     TextHolder output;
     RecordingCanvas gear;
-    AppContext ctx{state, view, output, gear};
+    RecordingCanvas alphaCurves;
+    AppContext ctx{state, view, output, gear, &alphaCurves};
 
     // Puts a library into the state and its group names into lstACGroup, nothing selected yet.
     void useLibrary(AircraftLibrary lib) {

@@ -12,6 +12,7 @@ struct AppContext {
     MainView& view;
     OutputView& output;
     Canvas& gear;  // the gear plot picGear
+    Canvas* alphaCurves = nullptr;  // the alpha chart picAlphaCurves of frmACN; none without a window
 };
 
 }  // namespace dunaro

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <optional>
 
 #include "app/MainFrame.h"
@@ -11,17 +12,22 @@
 #include "library/LibraryCommands.h"
 #include "rigid/PccCommands.h"
 #include "rigid/RigidCommands.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/GearPlot.h"
+#include "ui/main/KeyPreview.h"
 #include "ui/main/OutputGridInputs.h"
 #include "ui/main/ParameterDialogs.h"
 #include "ui/main/SelectedWheelDialogs.h"
 #include "ui/main/UnitsSwitch.h"
 #include "ui/main/WheelEditor.h"
+#include "ui/output/AlphaChart.h"
 #include "ui/qt/QtCanvas.h"
 
 namespace dunaro {
 
-DesktopProgram::DesktopProgram() : ctx_{state_, main_, output_, main_.gearCanvas()} { connectEvents(); }
+DesktopProgram::DesktopProgram() : ctx_{state_, main_, output_, main_.gearCanvas(), &output_.alphaCurves()} {
+    connectEvents();
+}
 
 void DesktopProgram::connectEvents() {
     QtMainWindow& w = main_;
@@ -72,13 +78,51 @@ void DesktopProgram::connectEvents() {
     w.onClick(Control::cmdExit, [this] { main_.close(); });
     w.onCloseQuery([this] { return QueryUnload(ctx_); });
     w.onResized([this] { PlotGear(ctx_); });
+
+    // Details, about, help and the keys.
+    w.onClick(Control::cmdOutputDetails, [this] { OutputDetailsClick(ctx_, details_, detailsPlacement()); });
+    w.onClick(Control::cmdAbout, [this] { showAbout(); });
+    w.onClick(Control::cmdHelp, [this] { showHelp(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &main_);
+    QObject::connect(f1, &QShortcut::activated, &main_, [this] { showHelp(); });
+    w.onKeyPress([this](int character) { return MainWindowKeyPress(ctx_, character); });
+
+    // The details window.
+    QtOutputWindow& d = output_;
+    d.onActivate([this] {
+        if (details_.loaded) DetailsActivate(ctx_, details_, detailsPlacement());
+    });
+    d.onGotFocus([this] { DetailsGotFocus(ctx_); });
+    d.onPavementTypeMouseDown([this](int index) { PavementTypeMouseDown(ctx_, index); });
+    d.onUnitConversions([this] { UnitConversionsClick(ctx_); });
+    d.onShowAlpha([this] { ShowAlphaClick(ctx_, details_); });
+    d.onChartClick([this] { AlphaCurvesClick(ctx_); });
+    d.onBack([this] { BackClick(ctx_, details_); });
 }
+
+DetailsPlacement DesktopProgram::detailsPlacement() const {
+    const MainFrameGeometry& frame = main_.frame();
+    const QPoint corner = main_.frameGeometry().topLeft();
+    return {corner.x() * frame.twipsPerPixel, corner.y() * frame.twipsPerPixel, frame.detailsTarget};
+}
+
+void DesktopProgram::showAbout() {
+    if (about_ == nullptr) about_ = new QtAboutBox(&main_, aboutBoxTexts(querySystemInfo()));
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void DesktopProgram::showHelp() { help_.showFile(QString::fromStdString(helpFilePath(state_))); }
 
 void DesktopProgram::start(const std::string& appFolder) {
     const QScreen* screen = main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
     main_.sizeForScreen(*screen);
+    output_.setTwipsPerPixel(main_.frame().twipsPerPixel);
     startProgram(ctx_, appFolder);
     main_.centreOnScreen(*screen);
+    // The details window is loaded, hidden, with the main window.
+    DetailsLoad(ctx_, details_, detailsPlacement());
     main_.arrangeAndShow();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The desktop program put together: the program state, the main window and the details window,
 // the context the window logic works on, and the connections from the window events to the logic.
+#include <QPointer>
 #include <string>
 
 #include "state/ProgramState.h"
 #include "ui/main/AppContext.h"
 #include "ui/main/WheelEditor.h"
+#include "ui/output/DetailsWindow.h"
+#include "ui/qt/QtAboutBox.h"
+#include "ui/qt/QtHelpWindow.h"
 #include "ui/qt/QtMainWindow.h"
 #include "ui/qt/QtOutputWindow.h"
 
@@ -22,15 +26,29 @@ public:
 
     QtMainWindow& mainWindow() { return main_; }
     QtOutputWindow& outputWindow() { return output_; }
+    QtHelpWindow& helpWindow() { return help_; }
+    // The about box while it is open, else null.
+    QtAboutBox* aboutBox() const { return about_; }
+    const DetailsWindow& details() const { return details_; }
     ProgramState& state() { return state_; }
     AppContext& context() { return ctx_; }
 
+    // "About": loads the about box, or brings the open one to the front.
+    void showAbout();
+    // "&Help" and F1: the user guide in the help window.
+    void showHelp();
+
 private:
     void connectEvents();
+    // The details window's place at the main window's top-left corner, and its sizes.
+    DetailsPlacement detailsPlacement() const;
 
     ProgramState state_;
     QtOutputWindow output_;
     QtMainWindow main_;
+    QtHelpWindow help_;
+    QPointer<QtAboutBox> about_;
+    DetailsWindow details_;
     AppContext ctx_;
     WheelDrag drag_;  // the rubber-band circle of a pending Add or Move
 };

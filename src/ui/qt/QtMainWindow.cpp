@@ -395,9 +395,9 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress: {
         const QString text = static_cast<QKeyEvent*>(e)->text();
         if (text.size() != 1 || !(text[0].isPrint() || text[0].unicode() == 27)) break;
-        if (keyHandler_) keyHandler_(text[0].unicode());
+        const int passed = keyHandler_ ? keyHandler_(text[0].unicode()) : text[0].unicode();
         const std::optional<Control> c = controlOf(watched);
-        if (c && qobject_cast<QAbstractItemView*>(widgets_.at(*c)) != nullptr) return true;
+        if (passed == 0 && c && qobject_cast<QAbstractItemView*>(widgets_.at(*c)) != nullptr) return true;
         break;
     }
     default: break;

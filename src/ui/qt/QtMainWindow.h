@@ -39,9 +39,11 @@ public:
     void onMouseDown(Control c, Handler h) { mouseDownHandlers_[c] = std::move(h); }
     // A click on a grid cell; row and column count from 0 and include the fixed header cells.
     void onGridClick(GridId g, std::function<void(int row, int col)> h) { gridHandlers_[g] = std::move(h); }
-    // A typed character (Esc is 27), seen by the window before its controls; characters typed
-    // into the lists and grids go no further.
-    void onKeyPress(std::function<void(int character)> h) { keyHandler_ = std::move(h); }
+    // A typed character (Esc is 27), seen by the window before its controls. The handler returns
+    // the character that goes on to the control, 0 for none: a list or grid then never sees it (no
+    // search as the user types). Buttons and check boxes take Space as a key, not as a character,
+    // and keys that type nothing (F1, the arrows) pass as usual.
+    void onKeyPress(std::function<int(int character)> h) { keyHandler_ = std::move(h); }
     // The close request: false keeps the window open. Without a handler the window closes.
     void onCloseQuery(std::function<bool()> h) { closeQuery_ = std::move(h); }
     // After every layout pass that follows a resize (the gear plot is redrawn for the new size).
@@ -133,7 +135,7 @@ private:
 
     std::map<Control, Handler> clickHandlers_, mouseDownHandlers_;
     std::map<GridId, std::function<void(int, int)>> gridHandlers_;
-    std::function<void(int)> keyHandler_;
+    std::function<int(int)> keyHandler_;
     std::function<bool()> closeQuery_;
     Handler resized_;
 };
