@@ -32,28 +32,8 @@ public:
     double outerW = 600, outerH = 400;
 
     void clear() override { ops.clear(); record(make(DrawOp::Clear)); }
-    void setScale(double left, double top, double width, double height) override {
-        left_ = left;
-        top_ = top;
-        width_ = width;
-        height_ = height;
-    }
-    double scaleLeft() const override { return left_; }
-    double scaleTop() const override { return top_; }
-    double scaleWidth() const override { return width_; }
-    double scaleHeight() const override { return height_; }
     double outerWidth() const override { return outerW; }
     double outerHeight() const override { return outerH; }
-    void setBackColor(Color c) override { back_ = c; }
-    Color backColor() const override { return back_; }
-    void setForeColor(Color c) override { fore_ = c; }
-    Color foreColor() const override { return fore_; }
-    void setFillColor(Color c) override { fill_ = c; }
-    Color fillColor() const override { return fill_; }
-    void setFillSolid(bool s) override { solid_ = s; }
-    bool fillSolid() const override { return solid_; }
-    void setDrawMode(DrawMode m) override { mode_ = m; }
-    DrawMode drawMode() const { return mode_; }
     void line(double x1, double y1, double x2, double y2) override {
         DrawOp op = make(DrawOp::Line);
         op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
@@ -107,10 +87,6 @@ private:
         op.mode = mode_;
         ops.push_back(op);
     }
-    double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-    Color back_ = kWhite, fore_ = kBlack, fill_ = kBlack;
-    bool solid_ = false;
-    DrawMode mode_ = DrawMode::CopyPen;
 };
 
 }  // namespace dunaro::testing

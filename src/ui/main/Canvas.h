@@ -23,25 +23,32 @@ public:
     virtual void clear() = 0;
     // User scale: the left and top edges and the width and height in user units (a height may be
     // negative, so that Y grows upward).
-    virtual void setScale(double left, double top, double width, double height) = 0;
-    virtual double scaleLeft() const = 0;
-    virtual double scaleTop() const = 0;
-    virtual double scaleWidth() const = 0;
-    virtual double scaleHeight() const = 0;
+    virtual void setScale(double left, double top, double width, double height) {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+    }
+    double scaleLeft() const { return left_; }
+    double scaleTop() const { return top_; }
+    double scaleWidth() const { return width_; }
+    double scaleHeight() const { return height_; }
     // Outer size of the picture in window units (its aspect decides the user scale of the gear).
     virtual double outerWidth() const = 0;
     virtual double outerHeight() const = 0;
 
-    virtual void setBackColor(Color c) = 0;
-    virtual Color backColor() const = 0;
-    virtual void setForeColor(Color c) = 0;
-    virtual Color foreColor() const = 0;
-    virtual void setFillColor(Color c) = 0;
-    virtual Color fillColor() const = 0;
+    // The drawing settings in force for the next operations.
+    void setBackColor(Color c) { back_ = c; }
+    Color backColor() const { return back_; }
+    void setForeColor(Color c) { fore_ = c; }
+    Color foreColor() const { return fore_; }
+    void setFillColor(Color c) { fill_ = c; }
+    Color fillColor() const { return fill_; }
     // Solid fill fills circles and pies with the fill colour; transparent fill draws outlines only.
-    virtual void setFillSolid(bool solid) = 0;
-    virtual bool fillSolid() const = 0;
-    virtual void setDrawMode(DrawMode m) = 0;
+    void setFillSolid(bool solid) { solid_ = solid; }
+    bool fillSolid() const { return solid_; }
+    void setDrawMode(DrawMode m) { mode_ = m; }
+    DrawMode drawMode() const { return mode_; }
 
     // Lines and outlines are drawn in the foreground colour.
     virtual void line(double x1, double y1, double x2, double y2) = 0;
@@ -56,6 +63,12 @@ public:
 
     // Clears the clipboard and puts the picture's image on it.
     virtual void copyToClipboard() = 0;
+
+protected:
+    double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+    Color back_ = kWhite, fore_ = kBlack, fill_ = kBlack;
+    bool solid_ = false;
+    DrawMode mode_ = DrawMode::CopyPen;
 };
 
 }  // namespace dunaro

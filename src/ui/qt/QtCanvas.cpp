@@ -50,10 +50,7 @@ void QtCanvas::clear() {
 
 void QtCanvas::setScale(double left, double top, double width, double height) {
     fitImage();
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    Canvas::setScale(left, top, width, height);
     userScale_ = true;
 }
 
@@ -80,7 +77,7 @@ void QtCanvas::beginPainting(QPainter& p, bool filled) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(font());
     p.setPen(QPen(toQColor(fore_), 0));
-    p.setBrush(filled && fillSolid_ ? QBrush(toQColor(fill_)) : Qt::NoBrush);
+    p.setBrush(filled && solid_ ? QBrush(toQColor(fill_)) : Qt::NoBrush);
     if (mode_ == DrawMode::XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 

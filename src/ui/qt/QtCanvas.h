@@ -25,23 +25,9 @@ public:
 
     void clear() override;
     void setScale(double left, double top, double width, double height) override;
-    double scaleLeft() const override { return left_; }
-    double scaleTop() const override { return top_; }
-    double scaleWidth() const override { return width_; }
-    double scaleHeight() const override { return height_; }
     double outerWidth() const override { return width() * unitsPerPixel_; }
     double outerHeight() const override { return height() * unitsPerPixel_; }
 
-    // The colour clear() fills with; what is drawn stays.
-    void setBackColor(Color c) override { back_ = c; }
-    Color backColor() const override { return back_; }
-    void setForeColor(Color c) override { fore_ = c; }
-    Color foreColor() const override { return fore_; }
-    void setFillColor(Color c) override { fill_ = c; }
-    Color fillColor() const override { return fill_; }
-    void setFillSolid(bool solid) override { fillSolid_ = solid; }
-    bool fillSolid() const override { return fillSolid_; }
-    void setDrawMode(DrawMode m) override { mode_ = m; }
 
     void line(double x1, double y1, double x2, double y2) override;
     void circle(double cx, double cy, double radius) override;
@@ -82,12 +68,8 @@ private:
     QPointF eventPosition(const QMouseEvent* e) const;
 
     QImage image_;
-    double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     bool userScale_ = false;  // until a scale is set, the units are window units from the top left
     double unitsPerPixel_ = 15;
-    Color back_ = kWhite, fore_ = kBlack, fill_ = kBlack;
-    bool fillSolid_ = false;
-    DrawMode mode_ = DrawMode::CopyPen;
 };
 
 }  // namespace dunaro
