@@ -21,9 +21,9 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "support/StartedProgram.h"
 #include "ui/qt/DesktopProgram.h"
 #include "ui/qt/QtCanvas.h"
-#include "ui/qt/UnattendedDialogs.h"
 
 namespace dunaro {
 
@@ -31,12 +31,10 @@ class DetailsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;  // the program folder, with the help file
-    std::unique_ptr<UnattendedDialogs> dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
+    std::unique_ptr<testing::StartedProgram> app_;
 
-    QtMainWindow& main() { return program_->mainWindow(); }
-    QtOutputWindow& details() { return program_->outputWindow(); }
+    QtMainWindow& main() { return app_->program.mainWindow(); }
+    QtOutputWindow& details() { return app_->program.outputWindow(); }
     template <typename W>
     W* find(QWidget& window, const char* name) {
         W* w = window.findChild<W*>(name);
@@ -70,17 +68,12 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(folder_.isValid());
+        app_ = std::make_unique<testing::StartedProgram>();
         const QString guide = QCoreApplication::applicationDirPath() + "/DUNARO.html";
-        QFile::remove(folder_.filePath("DUNARO.html"));
-        QVERIFY(QFile::copy(guide, folder_.filePath("DUNARO.html")));
-        dialogs_ = std::make_unique<UnattendedDialogs>();
-        program_ = std::make_unique<DesktopProgram>();
-        main().setDialogs(*dialogs_);
-        program_->start(folder_.path().toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        QVERIFY(QFile::copy(guide, app_->folder.filePath("DUNARO.html")));
+        QVERIFY(app_->start());
     }
-    void cleanup() { program_.reset(); }
+    void cleanup() { app_.reset(); }
 
     void detailsAfterAFlexibleRunShowsTheReport() {
         click(main(), "cmdACNFlexCompute");  // "ACN &Flexible": the run ends before the click returns
@@ -142,7 +135,7 @@ private slots:
         // ... until Back, after which Details starts with the text again
         click(details(), "cmdBack");
         QVERIFY(!details().isVisible());
-        QVERIFY(!program_->details().loaded);
+        QVERIFY(!app_->program.details().loaded);
         openDetails();
         QVERIFY(!chart->isVisible());
         QVERIFY(find<QPlainTextEdit>(details(), "txtOutput")->isVisible());
@@ -150,7 +143,7 @@ private slots:
 
     void aboutBoxShowsTheProgramAndTheSystem() {
         click(main(), "cmdAbout");
-        QtAboutBox* box = program_->aboutBox();
+        QtAboutBox* box = app_->program.aboutBox();
         QVERIFY(box != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->windowTitle(), QString("About Palomir"));
@@ -159,14 +152,14 @@ private slots:
         QVERIFY(find<QLabel>(*box, "lblComments")->text().contains(" & "));  // a doubled ampersand shows as one
         screenshot(*box, "about.png");
         click(main(), "cmdAbout");
-        QCOMPARE(program_->aboutBox(), box);  // the open box is brought to the front, not built again
+        QCOMPARE(app_->program.aboutBox(), box);  // the open box is brought to the front, not built again
         click(*box, "Cmd_OK");
-        QTRY_VERIFY(program_->aboutBox() == nullptr);
+        QTRY_VERIFY(app_->program.aboutBox() == nullptr);
     }
 
     void helpButtonAndF1OpenTheGuide() {
         click(main(), "cmdHelp");
-        QtHelpWindow& help = program_->helpWindow();
+        QtHelpWindow& help = app_->program.helpWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.browser()->documentTitle(), QString("DUNARO 2.0 User Guide"));
         screenshot(help, "help.png");
@@ -185,9 +178,9 @@ private slots:
         const int row = aircraft->currentRow();
         QTest::keyClicks(aircraft, "S-4");  // "S-45" is in the list: no search may reach it
         QCOMPARE(aircraft->currentRow(), row);
-        QVERIFY(!program_->state().StopRequested);
+        QVERIFY(!app_->program.state().StopRequested);
         QTest::keyClick(aircraft, Qt::Key_Escape);
-        QVERIFY(program_->state().StopRequested);
+        QVERIFY(app_->program.state().StopRequested);
     }
 };
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
+#include "support/StartedProgram.h"
 #include "ui/qt/DesktopProgram.h"
 #include "ui/qt/QtCanvas.h"
-#include "ui/qt/UnattendedDialogs.h"
 
 namespace dunaro {
 
@@ -16,11 +16,9 @@ class GearEditorTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    std::unique_ptr<UnattendedDialogs> dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
+    std::unique_ptr<testing::StartedProgram> app_;
 
-    QtMainWindow& window() { return program_->mainWindow(); }
+    QtMainWindow& window() { return app_->program.mainWindow(); }
     QPushButton* button(const char* name) { return window().findChild<QPushButton*>(name); }
     QString cell(const char* grid, int row, int col) {
         const QTableWidgetItem* item = window().findChild<QTableWidget*>(grid)->item(row, col);
@@ -29,14 +27,10 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(folder_.isValid());
-        dialogs_ = std::make_unique<UnattendedDialogs>();
-        program_ = std::make_unique<DesktopProgram>();
-        window().setDialogs(*dialogs_);
-        program_->start(folder_.path().toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        app_ = std::make_unique<testing::StartedProgram>();
+        QVERIFY(app_->start());
     }
-    void cleanup() { program_.reset(); }
+    void cleanup() { app_.reset(); }
 
     void pressInThePlotAddsAWheel() {
         QPushButton* add = button("cmdAddWheel");
@@ -47,7 +41,7 @@ private slots:
         const QPoint at = plot.toPixel(20, 0).toPoint();
         QTest::mousePress(&plot, Qt::LeftButton, {}, at);
         QTest::mouseRelease(&plot, Qt::LeftButton, {}, at);
-        const CurrentAircraft& a = program_->state().ac;
+        const CurrentAircraft& a = app_->program.state().ac;
         QCOMPARE(a.NWheels, 2);
         QVERIFY(std::abs(a.WheelY[2] - 20) < 1.0);
         QVERIFY(std::abs(a.WheelX[2]) < 1.0);
@@ -61,7 +55,7 @@ private slots:
         QCOMPARE(run->text(), QString("ACN &Flexible"));
         QVERIFY(!cell("grdOutput", 1, 3).trimmed().isEmpty());
         QVERIFY(!cell("grdOutput", 4, 3).trimmed().isEmpty());
-        QVERIFY(!program_->state().FlexDetails.empty());
+        QVERIFY(!app_->program.state().FlexDetails.empty());
     }
 };
 

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
+#include "support/StartedProgram.h"
 #include "ui/qt/DesktopProgram.h"
 #include "ui/qt/QtCanvas.h"
-#include "ui/qt/UnattendedDialogs.h"
 
 namespace dunaro {
 
@@ -20,11 +20,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;  // the program folder: no external library, the text export goes here
-    std::unique_ptr<UnattendedDialogs> dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
+    std::unique_ptr<testing::StartedProgram> app_;
 
-    QtMainWindow& window() { return program_->mainWindow(); }
+    QtMainWindow& window() { return app_->program.mainWindow(); }
     template <typename W>
     W* find(const char* name) {
         W* w = window().findChild<W*>(name);
@@ -43,14 +41,10 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(folder_.isValid());
-        dialogs_ = std::make_unique<UnattendedDialogs>();
-        program_ = std::make_unique<DesktopProgram>();
-        window().setDialogs(*dialogs_);
-        program_->start(folder_.path().toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        app_ = std::make_unique<testing::StartedProgram>();
+        QVERIFY(app_->start());
     }
-    void cleanup() { program_.reset(); }
+    void cleanup() { app_.reset(); }
 
     void startShowsGroupsAndTheFirstAircraft() {
         QCOMPARE(window().windowTitle(), QString("DUNARO 2.0 - Computer Program for ACN Calculation (Draft, February 2008)"));
@@ -72,7 +66,7 @@ private slots:
         QCOMPARE(find<QTableWidget>("grdOutput")->rowCount(), 5);
         QCOMPARE(cell("grdOutput", 0, 3), QString("ACN Flex"));
         // Without an external library file its reader says so; start-up goes on.
-        QVERIFY(dialogs_->shown().size() == 1);
+        QVERIFY(app_->dialogs.shown().size() == 1);
         // The thickness commands wait for the thickness mode; the progress display for a run.
         QVERIFY(!find<QPushButton>("cmdACDesign")->isEnabled());
         QVERIFY(find<QWidget>("ProgressBar1")->isHidden());
@@ -89,13 +83,13 @@ private slots:
         QCOMPARE(cell("grdParms", 11, 0), QString(" Rc (psi)"));
         QVERIFY(find<QPushButton>("cmdACDesign")->isEnabled());
         QVERIFY(!find<QPushButton>("cmdACNFlexCompute")->isEnabled());
-        QVERIFY(!program_->state().ACNMode);
+        QVERIFY(!app_->program.state().ACNMode);
 
         auto* acn = find<QRadioButton>("optCalcMode0");
         QVERIFY(acn->isEnabled());
         QTest::mouseClick(acn, Qt::LeftButton);
         QCOMPARE(find<QTableWidget>("grdParms")->rowCount(), 11);
-        QVERIFY(program_->state().ACNMode);
+        QVERIFY(app_->program.state().ACNMode);
     }
 
     void metricBoxSwitchesTheUnitsShown() {
@@ -118,7 +112,7 @@ private slots:
         clickEntry("lstACGroup", 2);  // Boeing
         QVERIFY(aircraft->count() > 0);
         QCOMPARE(aircraft->currentRow(), 0);
-        QCOMPARE(QString::fromStdString(program_->state().ac.ACName), aircraft->item(0)->text());
+        QCOMPARE(QString::fromStdString(app_->program.state().ac.ACName), aircraft->item(0)->text());
     }
 
     void gridClickReachesItsHandler() {
@@ -135,14 +129,14 @@ private slots:
 
     void closeWaitsForTheSavePrompt() {
         // A changed gear asks before closing; Cancel keeps the window open.
-        program_->state().ac.GrossWeight = 51000;
+        app_->program.state().ac.GrossWeight = 51000;
         auto* exit = find<QPushButton>("cmdExit");
         QVERIFY(exit->isEnabled());
         QTest::mouseClick(exit, Qt::LeftButton);
-        QCOMPARE(dialogs_->shown().back(), std::string("Save Current Data?"));
+        QCOMPARE(app_->dialogs.shown().back(), std::string("Save Current Data?"));
         QVERIFY(window().isVisible());
 
-        program_->state().ac.GrossWeight = 50000;
+        app_->program.state().ac.GrossWeight = 50000;
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(!window().isVisible());
     }

@@ -1,12 +1,11 @@
 // One edit dialog end to end in the real main window: a click on a parameter row opens the input
 // box (answered by the test), and the grid shows the new value.
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "support/ScriptedDialogs.h"
-#include "ui/qt/DesktopProgram.h"
+#include "support/StartedProgram.h"
 
 namespace dunaro {
 
@@ -15,12 +14,10 @@ class ParameterDialogTest : public QObject {
 
 private slots:
     void percentRowTakesTheTypedValue() {
-        QTemporaryDir folder;
         testing::ScriptedDialogs dialogs;
-        DesktopProgram program;
-        program.mainWindow().setDialogs(dialogs);
-        program.start(folder.path().toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow()));
+        testing::StartedProgram app;
+        QVERIFY(app.start(&dialogs));
+        DesktopProgram& program = app.program;
 
         auto* grid = program.mainWindow().findChild<QTableWidget*>("grdParms");
         QVERIFY(grid->isEnabled());
