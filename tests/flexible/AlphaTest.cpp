@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/ComputationError.h"
+#include "support/ErrorNumber.h"
 
 namespace dunaro {
 namespace {
@@ -16,15 +17,6 @@ struct CountingControl : NoRunControl {
     int yields = 0;
     void yield() override { ++yields; }
 };
-
-int errorNumberOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ComputationError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(RevisedAlpha06, MeetsPointThreeEightAtTenCoveragesForEveryWheelCount) {
     // The iteration stops at |f(b)| < 1E-6; at 10 coverages alpha = b + 0.1 - (b - 0.28) e^-f,
@@ -133,12 +125,12 @@ TEST(SelectFlexAlpha, SourcesAndTheirPrecedence) {
 
 TEST(AlphaFaults, RaiseComputationErrors) {
     NoRunControl control;
-    EXPECT_EQ(errorNumberOf([] { Log10(0); }), kErrInvalidCall);
-    EXPECT_EQ(errorNumberOf([] { Log10(-1); }), kErrInvalidCall);
-    EXPECT_EQ(errorNumberOf([&] { RevisedAlpha06(4, 0, control); }), kErrInvalidCall);
+    EXPECT_EQ(testing::errorNumberOf([] { Log10(0); }), kErrInvalidCall);
+    EXPECT_EQ(testing::errorNumberOf([] { Log10(-1); }), kErrInvalidCall);
+    EXPECT_EQ(testing::errorNumberOf([&] { RevisedAlpha06(4, 0, control); }), kErrInvalidCall);
     const std::vector<double> x{0, 1, 1, 2}, y{0, 1, 2, 3};  // two equal abscissas
-    EXPECT_EQ(errorNumberOf([&] { SplineFit(x, y, 3, 0, 0); }), kErrDivisionByZero);
-    EXPECT_EQ(errorNumberOf([&] { SplineFit(x, y, 4, 0, 0); }), kErrSubscript);  // n beyond the data
+    EXPECT_EQ(testing::errorNumberOf([&] { SplineFit(x, y, 3, 0, 0); }), kErrDivisionByZero);
+    EXPECT_EQ(testing::errorNumberOf([&] { SplineFit(x, y, 4, 0, 0); }), kErrSubscript);  // n beyond the data
 }
 
 }  // namespace

@@ -7,20 +7,12 @@
 
 #include "flexible/FlexTestGears.h"
 #include "state/ComputationError.h"
+#include "support/ErrorNumber.h"
 
 namespace dunaro {
 namespace {
 
 using namespace flextest;
-
-int errorNumberOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ComputationError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(FlexibleAcn, SingleTireAtOriginUsesFallbackGridAndItsLoadAsEswl) {
     // 60,000 lb, 95 % on two main gears, one tire each: 28,500 lb on the tire, grid counts 0.
@@ -272,7 +264,7 @@ TEST(FlexibleAcn, RunTimeFaultsRaiseTheirErrorNumbers) {
         FlexibleInput in = dualGear();
         c.change(in);
         NoRunControl control;
-        EXPECT_EQ(errorNumberOf([&] { computeFlexible(in, control); }), c.number) << c.what;
+        EXPECT_EQ(testing::errorNumberOf([&] { computeFlexible(in, control); }), c.number) << c.what;
     }
 }
 

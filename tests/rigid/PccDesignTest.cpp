@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "rigid/ScriptedRun.h"
+#include "support/ScriptedRun.h"
 #include "state/ComputationError.h"
+#include "support/ErrorNumber.h"
 
 namespace dunaro {
 namespace {
 
-using test::ScriptedRun;
+using testing::ScriptedRun;
 
 // A gear whose record tires are (TX lateral, TY longitudinal) and whose current wheels are the
 // record's; 200,000 lb, 95 % on two main gears, 200 psi, k = 200, 650 psi, 5,000 coverages.
@@ -43,15 +44,6 @@ PccDesignInput gearInput(const std::string& letter, const std::string& group, st
     return in;
 }
 
-int errorNumber(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ComputationError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(PccDesign, CoverageFactor) {
     const double log2 = std::log(2.0) / std::log(10.0);
     const struct {
@@ -61,7 +53,7 @@ TEST(PccDesign, CoverageFactor) {
     };
     for (const auto& t : cases) EXPECT_NEAR(coverageFactor(t.coverages), t.factor, 1e-12) << t.coverages;
     for (double bad : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(errorNumber([bad] { coverageFactor(bad); }), kErrInvalidCall) << bad;
+        EXPECT_EQ(testing::errorNumberOf([bad] { coverageFactor(bad); }), kErrInvalidCall) << bad;
     }
 }
 
@@ -288,7 +280,7 @@ TEST(DesignPCCThickness, BadInputIsAnErrorNotAHang) {
     in.TirePressure = std::numeric_limits<double>::quiet_NaN();
     cases.push_back({"pressure NaN", in, kErrInvalidCall});
     for (const auto& t : cases) {
-        EXPECT_EQ(errorNumber([&] { DesignPCCThickness(t.in, run); }), t.number) << t.what;
+        EXPECT_EQ(testing::errorNumberOf([&] { DesignPCCThickness(t.in, run); }), t.number) << t.what;
     }
 }
 

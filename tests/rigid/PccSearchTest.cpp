@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "rigid/ScriptedRun.h"
+#include "support/ScriptedRun.h"
 #include "state/ComputationError.h"
 
 namespace dunaro {
 namespace {
 
-using test::ScriptedRun;
+using testing::ScriptedRun;
 
 // Wheels as (X longitudinal, Y lateral); 190,000 lb on each of two main gears.
 GeneralGear gearOf(std::initializer_list<std::pair<double, double>> wheels) {

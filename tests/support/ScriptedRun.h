@@ -3,7 +3,7 @@
 // once a given number of them has happened (0: never).
 #include "state/RunControl.h"
 
-namespace dunaro::test {
+namespace dunaro::testing {
 
 struct ScriptedRun : NoRunControl {
     int stopAtYield = 0;
@@ -18,4 +18,4 @@ struct ScriptedRun : NoRunControl {
     bool stillRunning() override { return running; }
 };
 
-}  // namespace dunaro::test
+}  // namespace dunaro::testing
