@@ -24,10 +24,11 @@ bool isStandardLetter(const std::string& l) {
     return false;
 }
 
-// Largest |v(i) - v(j)| over the six pairs of wheels 1..4, the first of equal values kept.
+// Largest |v(i) - v(j)| over the six pairs of wheels 1..4, the first of equal values kept; when
+// all four values are equal the first pair (1, 2) is the widest.
 struct PairSpread {
     double spread = 0;
-    int i = 0, j = 0;
+    int i = 1, j = 2;
 };
 
 PairSpread largestPairSpread(const OneBased<double, kMaxWheels>& v) {

@@ -114,6 +114,9 @@ TEST(ClassifyGear, MethodAndRecordWrites) {
         // Coincident wheels: the pairs (1,3), (1,4), (2,3), (2,4) are all 50 apart; (1,3) is first.
         {"four in a row, ties", gearInput("", ext, {0, 0, 50, 50}, {0, 0, 0, 0}), true, "Y", 50, 0.0f,
          {{3, 25.0f}, {2, -25.0f}, {4, 25.0f}}, {}},
+        // All four wheels on one spot: every pair ties at 0, so (1, 2) is the outer pair.
+        {"four on one spot", gearInput("", ext, {5, 5, 5, 5}, {0, 0, 0, 0}), true, "Y", 0.0f, 0.0f,
+         {{3, 0.0f}, {2, -0.0f}, {4, 0.0f}}, {}},
         {"four, tandem too short", gearInput("", ext, {-20, 20, -20, 20}, {0, 0, 0.5, 0.5}), false, "", 40, 0.5f, {}, {}},
         {"four, not symmetric", withSymmetry(gearInput("", ext, dtX, dtY), 3), false, {}, {}, {}, {}, {}},
         // Dual tridem: half the spread of the axles, 115.2 / 2.
