@@ -523,5 +523,13 @@ TEST(NextThicknessEstimate, TrialAtOrBelowZeroTakesHalfTheLast) {
     EXPECT_DOUBLE_EQ(h, 5);
 }
 
+// DSWL polynomials summed by hand (exact decimal arithmetic): D at 10 in gives 28,445.84304439 lb,
+// A at 20 in 173,391.2143857 lb; the ACN is twice the DSWL in tonnes of 2,204.62 lb. With
+// 2.2046225 lb per kg instead, the ACNs would be 25.8056362 and 157.2978724.
+TEST(AcnFromThickness, TwiceTheDswlInTonnes) {
+    EXPECT_NEAR(AcnFromThickness(10, 1), 25.80566541570883, 1e-9);
+    EXPECT_NEAR(AcnFromThickness(20, 4), 157.29805080757683, 1e-9);
+}
+
 }  // namespace
 }  // namespace dunaro
