@@ -119,6 +119,44 @@ TEST(FlexibleAcn, TwoCoincidentTiresHaveTwiceTheEswlOfOne) {
     EXPECT_GT(b.run.DepthCm[1], depth);
 }
 
+TEST(FlexibleAcn, DualTandemOverATwoAxisGridMatchesAnIndependentEvaluation) {
+    // 800,000 lb, 95 % on four main gears of four 200 psi tires (lateral -22, 22, longitudinal 0,
+    // 58); grid lateral -22..0 in 6 points, longitudinal 0..29 in 7 points. Expected values from a
+    // separate evaluation of the method written from its definitions (ten-angle integrals, the
+    // max over the grid, the log-linear CBR curve, the bracketed log10 search), alpha 0.825 from
+    // the 10,000-coverage table for four wheels.
+    struct Case {
+        double eswlKg, thicknessIn, acn;
+    };
+    const OneBased<Case, 4> expected{{
+        {},
+        {65948.117125, 63.405520, 92.664080},
+        {49419.473605, 38.377536, 71.051361},
+        {39248.877012, 25.986754, 57.908748},
+        {34438.789019, 19.250203, 51.941801},
+    }};
+    FlexibleInput in;
+    in.ACName = "Dual tandem";
+    in.GrossWeight = 800000;
+    in.PctGWMainGears = 95;
+    in.NMainGears = 4;
+    in.TirePressure = 200;
+    in.NWheels = 4;
+    const double lateral[] = {-22, 22, -22, 22}, longitudinal[] = {0, 0, 58, 58};
+    for (int k = 1; k <= 4; ++k) in.WheelY[k] = lateral[k - 1], in.WheelX[k] = longitudinal[k - 1];
+    in.GridYOrigin = -22, in.GridYMax = 0, in.GridNY = 6;
+    in.GridXOrigin = 0, in.GridXMax = 29, in.GridNX = 7;
+    NoRunControl control;
+    const FlexibleResult r = computeFlexible(in, control);
+    ASSERT_EQ(r.finished, 4);
+    EXPECT_DOUBLE_EQ(r.run.RunAlpha, 0.825);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(r.run.ESWLkg[i], expected[i].eswlKg, 1e-5) << i;
+        EXPECT_NEAR(r.run.DepthCm[i] / 2.54, expected[i].thicknessIn, 1e-6) << i;
+        EXPECT_NEAR(r.run.ACNValue[i], expected[i].acn, 1e-6) << i;
+    }
+}
+
 TEST(PrepareFlexInputs, GridAxesSwapFallBackAndRoundTheirCounts) {
     FlexibleInput in = dualGear();
     in.GridXOrigin = 1, in.GridXMax = 9, in.GridNX = 5;     // longitudinal: the engine's Y axis
