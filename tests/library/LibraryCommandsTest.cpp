@@ -118,6 +118,17 @@ TEST_F(LibraryCommandsTest, LeavingAChangedGearWithNoDiscardsAndSelects) {
     EXPECT_EQ(s.SavePromptState, 0);
 }
 
+TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAircraft) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::No};
+    clickGroup(2);
+    EXPECT_EQ(v.listCount(ListId::lstLibFile), 0);
+    EXPECT_EQ(s.CurAC, 1);
+    EXPECT_EQ(s.ac.ACName, "S-50");
+    EXPECT_EQ(s.ac.GrossWeight, 50000) << "the edits are discarded";
+    EXPECT_EQ(s.SavePromptState, 0);
+}
+
 TEST_F(LibraryCommandsTest, CancelKeepsTheGearAndTheOldHighlight) {
     s.ac.GrossWeight = 55000;
     v.answers = {Answer::Cancel};
