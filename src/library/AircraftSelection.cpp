@@ -22,7 +22,8 @@ void SelectRecord(AppContext& ctx) {
     ProgramState& s = ctx.state;
     if (s.ACNMode) SetupGrids(ctx);
     s.CurListIndex = ctx.view.listIndex(ListId::lstLibFile);
-    s.CurAC = s.library.LibGroupFirst[s.CurGroupIndex + 1] + s.CurListIndex;
+    // With an empty group shown (a mode switch there) the current aircraft is reloaded.
+    if (s.CurListIndex >= 0) s.CurAC = s.library.LibGroupFirst[s.CurGroupIndex + 1] + s.CurListIndex;
 
     // The record's gear and loads, as any load of a record takes them; then the values that only
     // a selection resets.

@@ -89,6 +89,9 @@ SaveOutcome AddAircraft(AppContext& ctx) {
 bool InsertExternal(AppContext& ctx, const std::string& name) {
     ProgramState& s = ctx.state;
     AircraftLibrary& lib = s.library;
+    // The current aircraft's own record, taken before the external records move up: the copy
+    // keeps its values of the other computational mode even when that record is one that moves.
+    const AircraftRecord own = lib[s.CurAC];
     if (lib.LibCount >= kLibraryCapacity) {
         ctx.view.messageBox("Inserting Current Aircraft",
                             "The library is full: it holds at most " + std::to_string(kLibraryCapacity) +
@@ -118,7 +121,7 @@ bool InsertExternal(AppContext& ctx, const std::string& name) {
     for (int i = lib.LibCount; i > position; --i) lib[i] = lib[i - 1];
     lib[position] = AircraftRecord{};
     s.ac.ACName = name;
-    StoreCurrentInRecord(s, position, effectiveAcnMode(s, highlightedRecord(ctx)));
+    storeCurrentInto(s, lib[position], own, effectiveAcnMode(s, highlightedRecord(ctx)));
     s.SelectAfterRefill = position;
     return true;
 }

@@ -49,10 +49,12 @@ void SavePrompt(AppContext& ctx) {
     } else {
         selectGroupFromCode(ctx, group);
     }
-    const int last = v.listCount(ListId::lstLibFile) - 1;
-    const int target = aircraft > last ? last : aircraft;
-    if (v.listIndex(ListId::lstLibFile) != target) {
-        selectAircraftFromCode(ctx, target);
+    if (v.listIndex(ListId::lstLibFile) != aircraft) {
+        // An empty list (the external group with no aircraft) selects nothing and keeps the
+        // current aircraft.
+        const int last = v.listCount(ListId::lstLibFile) - 1;
+        const int target = aircraft > last ? last : aircraft;
+        if (target >= 0) selectAircraftFromCode(ctx, target);
     } else {
         AircraftClick(ctx);
     }

@@ -65,8 +65,10 @@ void LoadRecordIntoCurrent(ProgramState& s, int i) {
 }
 
 void StoreCurrentInRecord(ProgramState& s, int i, bool acnMode) {
-    const AircraftRecord& cur = s.library[s.CurAC];
-    AircraftRecord& r = s.library[i];
+    storeCurrentInto(s, s.library[i], s.library[s.CurAC], acnMode);
+}
+
+void storeCurrentInto(ProgramState& s, AircraftRecord& r, const AircraftRecord& cur, bool acnMode) {
     const CurrentAircraft& a = s.ac;
     // Take the current record's other-mode values before record i (which may be CurAC) changes.
     const float pct1 = cur.PctGWMainGears[1], pct2 = cur.PctGWMainGears[2];

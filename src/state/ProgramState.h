@@ -115,5 +115,8 @@ void LoadRecordIntoCurrent(ProgramState& s, int i);
 // Copies the current aircraft into record i under the given effective mode. Alpha of the record
 // is not changed.
 void StoreCurrentInRecord(ProgramState& s, int i, bool acnMode);
+// The same into record r, with the other mode's values taken from own, the current aircraft's
+// record as it was before records moved (r and own may be the same record).
+void storeCurrentInto(ProgramState& s, AircraftRecord& r, const AircraftRecord& own, bool acnMode);
 
 }  // namespace dunaro

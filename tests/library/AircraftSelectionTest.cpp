@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/MainFrame.h"
 #include "support/SmallLibrary.h"
 #include "support/TestApp.h"
 #include "ui/main/Grids.h"
@@ -60,6 +61,15 @@ TEST_F(SelectionTest, EmptyGroupKeepsTheCurrentAircraft) {
     EXPECT_EQ(app.view.listCount(ListId::lstLibFile), 0);
     EXPECT_EQ(app.state.CurAC, 3);
     EXPECT_EQ(app.state.ac.ACName, "2D-200");
+}
+
+TEST_F(SelectionTest, ModeSwitchWithAnEmptyGroupShownReloadsTheCurrentAircraft) {
+    selectGroupFromCode(app.ctx, 1);
+    selectGroupFromCode(app.ctx, 2);  // empty: 2D-200 stays current
+    SwitchMode(app.ctx, 1);
+    EXPECT_EQ(app.state.CurAC, 3);
+    EXPECT_EQ(app.state.ac.ACName, "2D-200");
+    EXPECT_FLOAT_EQ(static_cast<float>(app.state.ac.PctGWMainGears), 95);
 }
 
 TEST_F(SelectionTest, CancelledPromptMakesListClicksDoNothing) {

@@ -73,6 +73,28 @@ TEST_F(LibraryCommandsTest, AddingKeepsTheExternalGroupSortedInMemoryAndInTheFil
     EXPECT_LT(file.find("\r\nB\r\n"), file.find("\r\nC\r\n"));
 }
 
+// Adding a copy of an external aircraft under a name that sorts before it moves the aircraft's
+// own record; the thickness-mode percentage and contact area of the copy still come from it.
+TEST_F(LibraryCommandsTest, ACopyOfAnExternalAircraftKeepsItsOtherModeValues) {
+    selectGroupFromCode(app.ctx, 1);  // 2D-200: thickness-mode 95 %, contact area 148.4375 in^2
+    add("K");
+    selectGroupFromCode(app.ctx, 0);  // S-50: 100 %, 50,000 lbs / 180 psi
+    add("M");
+    ASSERT_EQ(externalNames(), (std::vector<std::string>{"K", "M"}));
+    const float s50Area = 50000.0f / 180.0f;
+    for (const char* name : {"A", "L"}) {  // before K (K then moves to M's slot), then on M's own slot
+        selectAircraftFromCode(app.ctx, v.listCount(ListId::lstLibFile) - 1);  // M, the last one
+        ASSERT_EQ(s.ac.ACName, "M");
+        s.ac.GrossWeight = 52000;
+        add(name);
+        const int copy = findRecordByName(s.library, name);
+        EXPECT_FLOAT_EQ(s.library[copy].PctGWMainGears[2], 100) << name;
+        EXPECT_FLOAT_EQ(static_cast<float>(s.library[copy].ContactArea), s50Area) << name;
+        EXPECT_EQ(s.library[copy].GrossWeight, 52000) << name;
+    }
+    EXPECT_EQ(externalNames(), (std::vector<std::string>{"A", "K", "L", "M"}));
+}
+
 TEST_F(LibraryCommandsTest, NamesDifferingOnlyInCaseAreRefused) {
     add("Mine");
     const int count = s.library.LibCount;
@@ -115,6 +137,17 @@ TEST_F(LibraryCommandsTest, LeavingAChangedGearWithNoDiscardsAndSelects) {
     EXPECT_EQ(v.boxes.back().title, "Save Current Data?");
     EXPECT_EQ(s.ac.ACName, "S-30");
     EXPECT_EQ(s.library[1].GrossWeight, 50000);
+    EXPECT_EQ(s.SavePromptState, 0);
+}
+
+TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAircraft) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::No};
+    clickGroup(2);
+    EXPECT_EQ(v.listCount(ListId::lstLibFile), 0);
+    EXPECT_EQ(s.CurAC, 1);
+    EXPECT_EQ(s.ac.ACName, "S-50");
+    EXPECT_EQ(s.ac.GrossWeight, 50000) << "the edits are discarded";
     EXPECT_EQ(s.SavePromptState, 0);
 }
 

@@ -225,7 +225,8 @@ void ParmGridClick(AppContext& ctx, int row) {
     ProgramState& s = ctx.state;
     s.ModeJustChanged = false;
     if (s.FlexRunning || s.RigidRunning) return;
-    s.CurAC = highlightedRecord(ctx);
+    // With an empty group shown (no entry highlighted) the current aircraft stays what it was.
+    if (ctx.view.listIndex(ListId::lstLibFile) >= 0) s.CurAC = highlightedRecord(ctx);
 
     const ParmGridRows& r = s.rows;
     const bool external = s.library.LibGroupName[s.CurGroup] == "External Library";

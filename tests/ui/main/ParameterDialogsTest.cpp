@@ -150,6 +150,19 @@ TEST_F(ParameterDialogsTest, TireRowActsOnlyForExternalAircraft) {
                          "The old value has been retained.");
 }
 
+TEST_F(ParameterDialogsTest, AnEmptyGroupShownKeepsTheCurrentAircraftsRange) {
+    s.library.LibCount = 5;           // no external aircraft
+    selectGroupFromCode(app.ctx, 0);  // S-50, 50,000 lbs
+    selectGroupFromCode(app.ctx, 2);  // the empty external group keeps S-50 current
+    type("6000");                     // inside 0.1 x 50,000 .. 10 x 50,000
+    clickRow(s.rows.RowGrossWeight);
+    EXPECT_EQ(s.CurAC, 1);
+    EXPECT_EQ(s.ac.GrossWeight, 6000);
+    EXPECT_EQ(app.view.prompts.back().prompt,
+              "The default value of gross load for\r\nthis aircraft is 50,000 lbs.\r\n\r\n"
+              "Enter a new value in the range:\r\n\r\n5,000 to 500,000.");
+}
+
 TEST_F(ParameterDialogsTest, ContactAreaSetsTheTirePressureInThicknessMode) {
     s.ACNMode = false;
     s.ParmRows = 12;
