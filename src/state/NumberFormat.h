@@ -23,7 +23,8 @@ std::string numberToText(double value);
 // Round to the nearest whole number, halves to even (the default floating-point rounding).
 double roundHalfEven(double value);
 
-// Round to the given decimals, halves to even on the value's exact binary value.
+// Round to the given decimals: the value times 10^decimals, rounded to a whole number with halves
+// to even, divided back (so 74.595, held as 74.59499..., gives 74.60 after the scaling).
 double roundHalfEven(double value, int decimals);
 
 // The value rounded to single precision, as library records hold it.
