@@ -2,6 +2,7 @@
 // The desktop program started for a Qt test, in a temporary program folder (no external library,
 // the text export goes there), with its messages answered without a window. Made anew for every
 // test function.
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,5 +25,14 @@ struct StartedProgram {
     }
     QtMainWindow& window() { return program.mainWindow(); }
 };
+
+// Saves a picture of a window into the folder named by DUNARO_SCREENSHOT_DIR, when it is set, so
+// that a person can look at what the tests drove (QT_QPA_PLATFORM=offscreen works).
+inline bool saveScreenshot(QWidget& w, const char* file) {
+    const QByteArray dir = qgetenv("DUNARO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return true;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    return w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(file));
+}
 
 }  // namespace dunaro::testing

@@ -52,12 +52,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&details()));
         QTRY_VERIFY(details().isActiveWindow());
     }
-    void screenshot(QWidget& w, const char* file) {
-        const QByteArray dir = qgetenv("DUNARO_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QVERIFY(w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(file)));
-    }
     // Pixels of the chart that are not the white background.
     static int inkedPixels(const QImage& image) {
         int n = 0;
@@ -85,7 +79,7 @@ private slots:
         QVERIFY(!find<QtCanvas>(details(), "picAlphaCurves")->isVisible());
         // at the main window's top-left corner
         QCOMPARE(details().frameGeometry().topLeft(), main().frameGeometry().topLeft());
-        screenshot(details(), "details.png");
+        QVERIFY(testing::saveScreenshot(details(), "details.png"));
     }
 
     void optionButtonsAndTheNoteSwitchTheText() {
@@ -109,7 +103,7 @@ private slots:
         QVERIFY(!find<QPlainTextEdit>(details(), "txtOutput")->isVisible());
         QCOMPARE(chart->geometry(), find<QPlainTextEdit>(details(), "txtOutput")->geometry());
         QVERIFY(inkedPixels(chart->image()) > 2000);
-        screenshot(details(), "alpha-chart.png");
+        QVERIFY(testing::saveScreenshot(details(), "alpha-chart.png"));
 
         // Ticking "'06 Alphas" leaves the chart on screen as it is; "Show Alpha" draws the revised
         // curves.
@@ -119,7 +113,7 @@ private slots:
         QCOMPARE(chart->image(), designChart);
         click(details(), "cmdGraphAlpha");
         QVERIFY(chart->image() != designChart);
-        screenshot(details(), "alpha-chart-06.png");
+        QVERIFY(testing::saveScreenshot(details(), "alpha-chart-06.png"));
 
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(chart, Qt::LeftButton, {}, chart->rect().center());
@@ -150,7 +144,7 @@ private slots:
         QCOMPARE(find<QLabel>(*box, "lblStovern")->text(), QString("DUNARO 2.0 - Feb 2007"));
         QVERIFY(find<QLabel>(*box, "lblSystemValues")->text().contains("kbytes"));
         QVERIFY(find<QLabel>(*box, "lblComments")->text().contains(" & "));  // a doubled ampersand shows as one
-        screenshot(*box, "about.png");
+        QVERIFY(testing::saveScreenshot(*box, "about.png"));
         click(main(), "cmdAbout");
         QCOMPARE(app_->program.aboutBox(), box);  // the open box is brought to the front, not built again
         click(*box, "Cmd_OK");
@@ -162,7 +156,7 @@ private slots:
         QtHelpWindow& help = app_->program.helpWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.browser()->documentTitle(), QString("DUNARO 2.0 User Guide"));
-        screenshot(help, "help.png");
+        QVERIFY(testing::saveScreenshot(help, "help.png"));
         help.close();
         main().activateWindow();
         QTRY_VERIFY(main().isActiveWindow());

@@ -56,6 +56,9 @@ private slots:
         QVERIFY(!cell("grdOutput", 1, 3).trimmed().isEmpty());
         QVERIFY(!cell("grdOutput", 4, 3).trimmed().isEmpty());
         QVERIFY(!app_->program.state().FlexDetails.empty());
+        QTest::mouseClick(button("cmdACNRigidCompute"), Qt::LeftButton);
+        QVERIFY(!cell("grdOutput", 4, 6).trimmed().isEmpty());
+        QVERIFY(testing::saveScreenshot(window(), "main-after-runs.png"));
     }
 };
 
