@@ -155,6 +155,8 @@ QtMainWindow::QtMainWindow(QWidget* parent) : QWidget(parent), geometry_(designL
                   "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
     createControls();
     applyFrame();
+    // Keys reach the preview also when no control has the focus.
+    installEventFilter(this);
 }
 
 QtMainWindow::~QtMainWindow() = default;
@@ -393,6 +395,9 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     case QEvent::KeyPress: {
+        // A key the focused control leaves goes on to its frame and then the window, which are
+        // watched too: the preview takes it only where it arrives first.
+        if (watched != firstKeyReceiver()) break;
         const QString text = static_cast<QKeyEvent*>(e)->text();
         if (text.size() != 1 || !(text[0].isPrint() || text[0].unicode() == 27)) break;
         const int passed = keyHandler_ ? keyHandler_(text[0].unicode()) : text[0].unicode();
@@ -403,6 +408,15 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* e) {
     default: break;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+QObject* QtMainWindow::firstKeyReceiver() const {
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr || w->window() != this) return const_cast<QtMainWindow*>(this);
+    for (; w != nullptr && w != this; w = w->parentWidget())
+        for (const auto& entry : widgets_)
+            if (entry.second == w) return w;
+    return const_cast<QtMainWindow*>(this);
 }
 
 // ---- Dialogs

@@ -119,6 +119,9 @@ private:
     void applyFrame();
     void layoutPass();
     void styleCell(GridState& grid, int row, int col);
+    // The watched object that a key press reaches first: the focused control, or the window when
+    // no control of it has the focus.
+    QObject* firstKeyReceiver() const;
     QListWidget* list(ListId l) const;
     GridState& grid(GridId g);
     const GridState& grid(GridId g) const;
