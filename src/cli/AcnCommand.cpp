@@ -89,7 +89,10 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
 
     // CSV: name, flexible ACN D C B A, rigid ACN D C B A, flexible thickness D..A, rigid thickness D..A.
     const CategoryResults& res = s.results;
-    csv << '"' << s.ac.ACName << '"';
+    // The name is quoted; a quote inside it is doubled, so that any name stays one field.
+    csv << '"';
+    for (const char ch : s.ac.ACName) csv << (ch == '"' ? "\"\"" : std::string(1, ch));
+    csv << '"';
     for (const auto* values : {&res.ACNFlex, &res.ACNRigid, &res.FlexThickness, &res.RigidThickness})
         for (int i = 1; i <= kCategories; ++i) csv << ',' << formatNumber((*values)[i], "0.000");
     out.csv = csv.str();

@@ -130,6 +130,14 @@ TEST(Cli, UnreadableLibraryFileExitsWithTwo) {
     EXPECT_EQ(readFile(path), text);
 }
 
+TEST(Cli, CsvKeepsANameWithQuotesAndCommasInOneField) {
+    const std::string path = writeFile("cli_quoted_name.Ext", std::string("DUNAROFormat1\nStart Data\n") +
+                                                                 "Twin \"A\", long" + (kTwinA + 6));
+    const auto run = runProgram(cli("acn \"Twin \\\"A\\\", long\" --csv --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find('\n') + 1, run.out.find("\"Twin \"\"A\"\", long\","));
+}
+
 TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
     // No weight on the gear: the flexible run cannot compute a wheel load.
     const std::string path = writeFile(
