@@ -38,8 +38,14 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
     const UnitSystem& u = s.units;
     std::ostringstream text, csv;
     out.json["aircraft"] = s.ac.ACName;
-    try {
-        if (flexible) {
+    const auto failed = [&](const std::exception& e) {
+        s.RigidRunning = false;
+        out.error += (out.error.empty() ? "" : "\n") + s.ac.ACName + ": " +
+                     withLineFeeds(unexpectedErrorText(asComputationError(e)));
+    };
+    // Each pavement is its own run, as under its own button: an error in one keeps the other's results.
+    if (flexible) {
+        try {
             const FlexibleResult r = RunFlexible(session.ctx);
             out.json["alpha_used"] = r.run.RunAlpha;
             nlohmann::json rows = nlohmann::json::array();
@@ -57,13 +63,17 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             }
             out.json["flexible"] = rows;
             if (c.details) text << "\n" << s.FlexDetails;
+        } catch (const std::exception& e) {
+            failed(e);
         }
-        if (rigid) {
+    }
+    if (rigid) {
+        try {
             s.RigidRunning = true;  // the run procedure's flag: the select button only shows "Dese&lect"
             const RigidAcnResult r = ComputeRigidACN(session.ctx);
             s.RigidRunning = false;
             nlohmann::json rows = nlohmann::json::array();
-            if (!flexible) text << s.ac.ACName << "\n";
+            if (text.tellp() == 0) text << s.ac.ACName << "\n";
             text << "Rigid     SG" << RightJustify(14, "k, " + u.KUnit) << RightJustify(12, "t, " + u.LengthUnit)
                  << RightJustify(12, "l, " + u.LengthUnit) << RightJustify(14, "stress, " + u.PressureUnit)
                  << "     ACN\n";
@@ -80,10 +90,9 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             }
             out.json["rigid"] = rows;
             if (c.details) text << "\n" << s.RigidDetails;
+        } catch (const std::exception& e) {
+            failed(e);
         }
-    } catch (const std::exception& e) {
-        s.RigidRunning = false;
-        out.error = s.ac.ACName + ": " + withLineFeeds(unexpectedErrorText(asComputationError(e)));
     }
     out.text = withLineFeeds(text.str());
 

@@ -147,5 +147,19 @@ TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
     EXPECT_NE(run.out.find("An unexpected error has occurred:"), std::string::npos);
 }
 
+TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {
+    // Twin-A's gear with a response grid of one point in X over ten inches: the flexible run
+    // fails, the rigid run does not look at the grid.
+    const std::string path = writeFile("cli_one_point.Ext", std::string("DUNAROFormat1\nStart Data\n") + kTwinA +
+                                                                "OnePoint\n100000\n2\n95\n95\n2\n-10\n0\n10\n0\n150\n0\n"
+                                                                "0\n10\n1\n0\n0\n1\n");
+    const auto run = runProgram(cli("acn OnePoint --json --library \"" + path + "\""));
+    EXPECT_EQ(run.status, 1);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_FALSE(j.contains("flexible"));
+    const auto good = nlohmann::json::parse(runProgram(cli("acn Twin-A --rigid --json --library \"" + path + "\"")).out);
+    EXPECT_EQ(j.value("rigid", nlohmann::json()), good["rigid"]);
+}
+
 }  // namespace
 }  // namespace dunaro
