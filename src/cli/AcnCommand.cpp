@@ -10,6 +10,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 #include "cli/Computation.h"
 #include "flexible/FlexibleCommands.h"
 #include "rigid/RigidCommands.h"
@@ -162,7 +163,7 @@ int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string&
             std::cout << o.text << (c.all ? "\n" : "");
         }
     }
-    if (opt.json && !c.csv) std::cout << (c.all ? list : list.front()).dump(2) << '\n';
+    if (opt.json && !c.csv) std::cout << jsonText(c.all ? list : list.front()) << '\n';
     if (c.timing)
         std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s for " << outcomes.size()
                   << " aircraft\n";

@@ -161,5 +161,14 @@ TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {
     EXPECT_EQ(j.value("rigid", nlohmann::json()), good["rigid"]);
 }
 
+TEST(Cli, JsonCarriesANameThatIsNotUtf8) {
+    // A library file written in a single-byte code page: "Fl\xfcgel" is not UTF-8.
+    const std::string path = writeFile("cli_code_page.Ext", std::string("DUNAROFormat1\nStart Data\nFl\xfcgel") + (kTwinA + 6));
+    const auto run = runProgram(cli("list --json --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["groups"][6]["aircraft"][0], "Fl\xef\xbf\xbdgel");
+    EXPECT_EQ(runProgram(cli("acn Fl\xfcgel --json --library \"" + path + "\"")).status, 0);
+}
+
 }  // namespace
 }  // namespace dunaro
