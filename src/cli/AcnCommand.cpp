@@ -10,6 +10,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 #include "cli/Computation.h"
 #include "flexible/FlexibleCommands.h"
 #include "rigid/RigidCommands.h"
@@ -38,8 +39,14 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
     const UnitSystem& u = s.units;
     std::ostringstream text, csv;
     out.json["aircraft"] = s.ac.ACName;
-    try {
-        if (flexible) {
+    const auto failed = [&](const std::exception& e) {
+        s.RigidRunning = false;
+        out.error += (out.error.empty() ? "" : "\n") + s.ac.ACName + ": " +
+                     withLineFeeds(unexpectedErrorText(asComputationError(e)));
+    };
+    // Each pavement is its own run, as under its own button: an error in one keeps the other's results.
+    if (flexible) {
+        try {
             const FlexibleResult r = RunFlexible(session.ctx);
             out.json["alpha_used"] = r.run.RunAlpha;
             nlohmann::json rows = nlohmann::json::array();
@@ -57,13 +64,17 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             }
             out.json["flexible"] = rows;
             if (c.details) text << "\n" << s.FlexDetails;
+        } catch (const std::exception& e) {
+            failed(e);
         }
-        if (rigid) {
+    }
+    if (rigid) {
+        try {
             s.RigidRunning = true;  // the run procedure's flag: the select button only shows "Dese&lect"
             const RigidAcnResult r = ComputeRigidACN(session.ctx);
             s.RigidRunning = false;
             nlohmann::json rows = nlohmann::json::array();
-            if (!flexible) text << s.ac.ACName << "\n";
+            if (text.tellp() == 0) text << s.ac.ACName << "\n";
             text << "Rigid     SG" << RightJustify(14, "k, " + u.KUnit) << RightJustify(12, "t, " + u.LengthUnit)
                  << RightJustify(12, "l, " + u.LengthUnit) << RightJustify(14, "stress, " + u.PressureUnit)
                  << "     ACN\n";
@@ -80,16 +91,18 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
             }
             out.json["rigid"] = rows;
             if (c.details) text << "\n" << s.RigidDetails;
+        } catch (const std::exception& e) {
+            failed(e);
         }
-    } catch (const std::exception& e) {
-        s.RigidRunning = false;
-        out.error = s.ac.ACName + ": " + withLineFeeds(unexpectedErrorText(asComputationError(e)));
     }
     out.text = withLineFeeds(text.str());
 
     // CSV: name, flexible ACN D C B A, rigid ACN D C B A, flexible thickness D..A, rigid thickness D..A.
     const CategoryResults& res = s.results;
-    csv << '"' << s.ac.ACName << '"';
+    // The name is quoted; a quote inside it is doubled, so that any name stays one field.
+    csv << '"';
+    for (const char ch : s.ac.ACName) csv << (ch == '"' ? "\"\"" : std::string(1, ch));
+    csv << '"';
     for (const auto* values : {&res.ACNFlex, &res.ACNRigid, &res.FlexThickness, &res.RigidThickness})
         for (int i = 1; i <= kCategories; ++i) csv << ',' << formatNumber((*values)[i], "0.000");
     out.csv = csv.str();
@@ -150,7 +163,7 @@ int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string&
             std::cout << o.text << (c.all ? "\n" : "");
         }
     }
-    if (opt.json && !c.csv) std::cout << (c.all ? list : list.front()).dump(2) << '\n';
+    if (opt.json && !c.csv) std::cout << jsonText(c.all ? list : list.front()) << '\n';
     if (c.timing)
         std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s for " << outcomes.size()
                   << " aircraft\n";

@@ -24,7 +24,12 @@ Session::Session(const std::string& appFolder, const std::string& libraryFile, b
     prepareState(ctx, appFolder);
     if (!libraryFile.empty() && !std::filesystem::exists(libraryFile))
         throw UsageError("cannot read the library file " + libraryFile);
-    loadLibraryReadOnly(state, view, libraryFile);
+    // A file that cannot be read, or whose aircraft cannot be read, is bad input: no result is
+    // given from a library that silently lacks the user's aircraft. A missing default file or an
+    // empty one leaves the built-in library, as in the window.
+    const LibraryReadOutcome read = loadLibraryReadOnly(state, view, libraryFile);
+    if (read == LibraryReadOutcome::ReadError || read == LibraryReadOutcome::NoStartMarker)
+        throw UsageError("cannot read the library file " + (libraryFile.empty() ? state.externalLibraryPath() : libraryFile));
     if (metric) {
         view.setChecked(Control::chkUnitsConversion, true);
         ApplyUnits(ctx);

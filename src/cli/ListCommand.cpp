@@ -3,6 +3,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 
 namespace dunaro::cli {
 
@@ -16,7 +17,7 @@ int runList(const CommonOptions& opt) {
         groups.push_back({{"name", lib.LibGroupName[g]}, {"first_record", lib.LibGroupFirst[g]}, {"aircraft", names}});
     }
     if (opt.json) {
-        std::cout << nlohmann::json{{"groups", groups}}.dump(2) << '\n';
+        std::cout << jsonText(nlohmann::json{{"groups", groups}}) << '\n';
         return 0;
     }
     for (const auto& group : groups) {

@@ -3,6 +3,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 #include "library/AircraftSelection.h"
 #include "state/GearGeometry.h"
 #include "state/NumberFormat.h"
@@ -63,7 +64,7 @@ int runShow(const CommonOptions& opt, const std::string& name) {
     nlohmann::json j = recordJson(session, r);
     addCurrentAircraft(session, j);
     if (opt.json) {
-        std::cout << j.dump(2) << '\n';
+        std::cout << jsonText(j) << '\n';
         return 0;
     }
     const AircraftRecord& rec = session.state.library[r];

@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 #include "cli/Computation.h"
 #include "flexible/FlexibleCommands.h"
 #include "rigid/PccCommands.h"
@@ -57,7 +58,7 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
                ", " + method + " method\n";
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::cout << (opt.json ? j.dump(2) + "\n" : text);
+    std::cout << (opt.json ? jsonText(j) + "\n" : text);
     if (c.timing) std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s\n";
     return 0;
 }

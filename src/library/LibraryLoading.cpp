@@ -12,10 +12,10 @@ void BuildLibrary(ProgramState& s, Dialogs& dialogs) {
     WriteLibraryExport(s, dialogs);
 }
 
-void loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path) {
+LibraryReadOutcome loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path) {
     buildInternalLibrary(s.library);
     int count = s.library.LibCount;
-    readLibraryFile(s, dialogs, count, path.empty() ? s.externalLibraryPath() : path);
+    return readLibraryFile(s, dialogs, count, path.empty() ? s.externalLibraryPath() : path);
 }
 
 }  // namespace dunaro

@@ -2,6 +2,7 @@
 // Filling the library: the built-in aircraft, then the user's external library file.
 #include <string>
 
+#include "library/ExternalLibraryFile.h"
 #include "state/Dialogs.h"
 #include "state/ProgramState.h"
 
@@ -12,7 +13,7 @@ namespace dunaro {
 void BuildLibrary(ProgramState& s, Dialogs& dialogs);
 
 // The same library for reading only: no file is written. path is the external library file to
-// read; empty means the program's own file in AppFolder.
-void loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path);
+// read; empty means the program's own file in AppFolder. Returns how the read of that file ended.
+LibraryReadOutcome loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path);
 
 }  // namespace dunaro

@@ -1,6 +1,9 @@
 // The command line as scripts use it: names, JSON keys and exit statuses are a contract.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
@@ -89,6 +92,82 @@ TEST(Cli, ThicknessForADesignCbr) {
     EXPECT_EQ(runProgram(cli("thickness D-100 --cbr 81 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("thickness D-100 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("acn D-100 --alpha 2 --library /dev/null")).status, 2);
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One external aircraft per text: name, gross weight, main gears, % GW (ACN, thickness), tires,
+// the tire coordinates, pressure, contact area and the six grid numbers (zeros: derived).
+constexpr const char* kTwinA = "Twin-A\n100000\n2\n95\n95\n2\n-10\n0\n10\n0\n150\n0\n0\n0\n0\n0\n0\n0\n";
+
+TEST(Cli, LibraryFileIsReadButNeverRewritten) {
+    // An old-format file would be rewritten in the current format by the desktop program.
+    const std::string text = std::string("Format1\nEnglish\n") + kTwinA;
+    const std::string path = writeFile("cli_old_format.Ext", text);
+    const auto run = runProgram(cli("list --json --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["groups"][6]["aircraft"], nlohmann::json::array({"Twin-A"}));
+    EXPECT_EQ(readFile(path), text);
+}
+
+TEST(Cli, UnreadableLibraryFileExitsWithTwo) {
+    // A folder cannot be read as a file; a field that is not a number stops the read.
+    EXPECT_EQ(runProgram(cli("list --library \"" + ::testing::TempDir() + "\"")).status, 2);
+    const std::string text = std::string("DUNAROFormat1\nStart Data\n") + kTwinA + "Bad\nheavy\n";
+    const std::string path = writeFile("cli_bad_field.Ext", text);
+    EXPECT_EQ(runProgram(cli("acn --all --csv --library \"" + path + "\"")).status, 2);
+    const std::string noMarker = writeFile("cli_no_marker.Ext", std::string("DUNAROFormat1\n") + kTwinA);
+    EXPECT_EQ(runProgram(cli("list --library \"" + noMarker + "\"")).status, 2);
+    EXPECT_EQ(readFile(path), text);
+}
+
+TEST(Cli, CsvKeepsANameWithQuotesAndCommasInOneField) {
+    const std::string path = writeFile("cli_quoted_name.Ext", std::string("DUNAROFormat1\nStart Data\n") +
+                                                                 "Twin \"A\", long" + (kTwinA + 6));
+    const auto run = runProgram(cli("acn \"Twin \\\"A\\\", long\" --csv --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find('\n') + 1, run.out.find("\"Twin \"\"A\"\", long\","));
+}
+
+TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
+    // No weight on the gear: the flexible run cannot compute a wheel load.
+    const std::string path = writeFile(
+        "cli_weightless.Ext", "DUNAROFormat1\nStart Data\nWeightless\n0\n1\n100\n100\n1\n0\n0\n100\n0\n0\n0\n0\n0\n0\n0\n");
+    const auto run = runProgram("( " + cli("acn Weightless --flexible --library \"" + path + "\"") + " 2>&1 )");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("An unexpected error has occurred:"), std::string::npos);
+}
+
+TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {
+    // Twin-A's gear with a response grid of one point in X over ten inches: the flexible run
+    // fails, the rigid run does not look at the grid.
+    const std::string path = writeFile("cli_one_point.Ext", std::string("DUNAROFormat1\nStart Data\n") + kTwinA +
+                                                                "OnePoint\n100000\n2\n95\n95\n2\n-10\n0\n10\n0\n150\n0\n"
+                                                                "0\n10\n1\n0\n0\n1\n");
+    const auto run = runProgram(cli("acn OnePoint --json --library \"" + path + "\""));
+    EXPECT_EQ(run.status, 1);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_FALSE(j.contains("flexible"));
+    const auto good = nlohmann::json::parse(runProgram(cli("acn Twin-A --rigid --json --library \"" + path + "\"")).out);
+    EXPECT_EQ(j.value("rigid", nlohmann::json()), good["rigid"]);
+}
+
+TEST(Cli, JsonCarriesANameThatIsNotUtf8) {
+    // A library file written in a single-byte code page: "Fl\xfcgel" is not UTF-8.
+    const std::string path = writeFile("cli_code_page.Ext", std::string("DUNAROFormat1\nStart Data\nFl\xfcgel") + (kTwinA + 6));
+    const auto run = runProgram(cli("list --json --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["groups"][6]["aircraft"][0], "Fl\xef\xbf\xbdgel");
+    EXPECT_EQ(runProgram(cli("acn Fl\xfcgel --json --library \"" + path + "\"")).status, 0);
 }
 
 }  // namespace
