@@ -1,12 +1,14 @@
 #include "cli/Computation.h"
 
+#include "state/NumberFormat.h"
+
 namespace dunaro::cli {
 
 namespace {
 
 void checkRange(const std::optional<double>& v, double lo, double hi, const char* option) {
     if (v && !(*v >= lo && *v <= hi))
-        throw UsageError(std::string(option) + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
+        throw UsageError(std::string(option) + " must lie between " + formatNumber(lo, "0.###") + " and " + formatNumber(hi, "0.###"));
 }
 
 }  // namespace

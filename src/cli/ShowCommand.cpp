@@ -43,9 +43,14 @@ nlohmann::json recordJson(const Session& session, int r) {
 // What the program derives on selection in ACN mode: the current aircraft's gear quantities.
 void addCurrentAircraft(const Session& session, nlohmann::json& j) {
     const CurrentAircraft& a = session.state.ac;
-    const GearCentroid c = gearCentroid(a.WheelX, a.WheelY, a.NWheels);
     j["contact_radius_in"] = a.ContactRadius;
-    j["centroid"] = {c.xc, c.yc};
+    // A gear without wheels (possible in a user's library file) has no centroid.
+    if (a.NWheels > 0) {
+        const GearCentroid c = gearCentroid(a.WheelX, a.WheelY, a.NWheels);
+        j["centroid"] = {c.xc, c.yc};
+    } else {
+        j["centroid"] = nullptr;
+    }
     j["gear_symmetry"] = a.GearSymmetry;
     j["grid"] = {{"x_origin", a.GridXOrigin}, {"x_max", a.GridXMax}, {"nx", a.GridNX},
                  {"y_origin", a.GridYOrigin}, {"y_max", a.GridYMax}, {"ny", a.GridNY}};
@@ -86,7 +91,7 @@ int runShow(const CommonOptions& opt, const std::string& name) {
     if (rec.GearIDLetter == "N") line("B1, B2", length(rec.B1) + ", " + length(rec.B2));
     const CurrentAircraft& a = session.state.ac;
     line("Tire contact radius", length(a.ContactRadius));
-    line("Centroid (X, Y)", length(j["centroid"][0]) + ", " + length(j["centroid"][1]));
+    if (a.NWheels > 0) line("Centroid (X, Y)", length(j["centroid"][0]) + ", " + length(j["centroid"][1]));
     line("Gear symmetry", std::to_string(a.GearSymmetry));
     line("Response grid X", length(a.GridXOrigin) + " to " + length(a.GridXMax) + ", " + formatNumber(a.GridNX, "0") + " points");
     line("Response grid Y", length(a.GridYOrigin) + " to " + length(a.GridYMax) + ", " + formatNumber(a.GridNY, "0") + " points");

@@ -170,5 +170,14 @@ TEST(Cli, JsonCarriesANameThatIsNotUtf8) {
     EXPECT_EQ(runProgram(cli("acn Fl\xfcgel --json --library \"" + path + "\"")).status, 0);
 }
 
+TEST(Cli, AnAircraftWithoutWheelsHasNoCentroid) {
+    const std::string path = writeFile("cli_no_wheels.Ext",
+                                       "DUNAROFormat1\r\nStart Data\r\nNo Wheels\r\n1000\r\n1\r\n100 100\r\n0\r\n"
+                                       "100\r\n10\r\n0 0 0\r\n0 0 0\r\n");
+    const auto run = runProgram(cli("show \"No Wheels\" --json --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(run.out)["centroid"].is_null());
+}
+
 }  // namespace
 }  // namespace dunaro
