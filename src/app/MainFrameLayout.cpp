@@ -83,6 +83,19 @@ void placeProgressBar(MainFrameGeometry& g) {
     label.top += bar.top - oldTop;
 }
 
+// The thickness commands under the run buttons (below times a button's height under its top) and
+// the mode frame beside the rigid run button (aside times its width from its left).
+void placeUnderRunButtons(MainFrameGeometry& g, double below, double aside) {
+    const Rect& flex = g[Control::cmdACNFlexCompute];
+    const Rect& rigid = g[Control::cmdACNRigidCompute];
+    g[Control::cmdACDesign].left = flex.left;
+    g[Control::cmdACDesign].top = flex.top + below * flex.height;
+    g[Control::cmdPCCDesign].left = rigid.left;
+    g[Control::cmdPCCDesign].top = rigid.top + below * rigid.height;
+    g[Control::fraCompMode].top = flex.top;
+    g[Control::fraCompMode].left = rigid.left + aside * rigid.width;
+}
+
 }  // namespace
 
 DetailsWindowSizes detailsWindowDesign() {
@@ -151,14 +164,7 @@ void SaveLayoutReference(MainFrameGeometry& g) {
 }
 
 void arrangeAtStart(MainFrameGeometry& g) {
-    const Rect& flex = g[Control::cmdACNFlexCompute];
-    const Rect& rigid = g[Control::cmdACNRigidCompute];
-    g[Control::cmdACDesign].left = flex.left;
-    g[Control::cmdACDesign].top = flex.top + 1.1 * flex.height;
-    g[Control::cmdPCCDesign].left = rigid.left;
-    g[Control::cmdPCCDesign].top = rigid.top + 1.1 * rigid.height;
-    g[Control::fraCompMode].top = flex.top;
-    g[Control::fraCompMode].left = rigid.left + 1.02 * rigid.width;
+    placeUnderRunButtons(g, 1.1, 1.02);
     placeProgressBar(g);
 
     // The button height that makes the right-hand column as tall as the gear plot.
@@ -217,14 +223,7 @@ void LayoutMainWindow(MainFrameGeometry& g) {
         g[c].left = ref(c).left + h;
         g[c].top = ref(c).top + dy;
     }
-    const Rect& flex = g[Control::cmdACNFlexCompute];
-    const Rect& rigid = g[Control::cmdACNRigidCompute];
-    g[Control::cmdACDesign].left = flex.left;
-    g[Control::cmdACDesign].top = flex.top + 1.25 * flex.height;
-    g[Control::cmdPCCDesign].left = rigid.left;
-    g[Control::cmdPCCDesign].top = rigid.top + 1.25 * rigid.height;
-    g[Control::fraCompMode].top = flex.top;
-    g[Control::fraCompMode].left = rigid.left + 1.05 * rigid.width;
+    placeUnderRunButtons(g, 1.25, 1.05);
     // The progress bar and its label go with the run buttons, so that they never stay behind
     // over the gear plot when the grids move.
     placeProgressBar(g);
@@ -234,6 +233,8 @@ void LayoutMainWindow(MainFrameGeometry& g) {
     list.height = parms.left >= list.right() ? ref(Control::lstLibFile).height + dy
                                              : parms.top - list.top - g[Control::lblMessage].height;
 
+    const Rect& flex = g[Control::cmdACNFlexCompute];
+    const Rect& rigid = g[Control::cmdACNRigidCompute];
     Rect& metric = g[Control::chkUnitsConversion];
     metric.left = rigid.left + 300;
     metric.top = rigid.top - 1.1 * metric.height;
