@@ -1,13 +1,12 @@
 // dunaro-cli acn: the flexible and rigid ACNs of one aircraft or, with --all, of the whole library
 // computed in parallel, one session per thread, printed in library order.
-#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 #include <vector>
 
+#include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
@@ -99,10 +98,7 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
 
     // CSV: name, flexible ACN D C B A, rigid ACN D C B A, flexible thickness D..A, rigid thickness D..A.
     const CategoryResults& res = s.results;
-    // The name is quoted; a quote inside it is doubled, so that any name stays one field.
-    csv << '"';
-    for (const char ch : s.ac.ACName) csv << (ch == '"' ? "\"\"" : std::string(1, ch));
-    csv << '"';
+    csv << csvName(s.ac.ACName);
     for (const auto* values : {&res.ACNFlex, &res.ACNRigid, &res.FlexThickness, &res.RigidThickness})
         for (int i = 1; i <= kCategories; ++i) csv << ',' << formatNumber((*values)[i], "0.000");
     out.csv = csv.str();
@@ -115,20 +111,11 @@ constexpr const char* kCsvHeader =
 
 // Every aircraft of the library's groups, in library order, computed on all cores.
 std::vector<AcnOutcome> computeAll(const Session& base, const ComputeOptions& c) {
-    std::vector<int> records;
-    const AircraftLibrary& lib = base.state.library;
-    for (int g = 1; g <= lib.LibGroupCount; ++g)
-        for (int r = lib.LibGroupFirst[g]; r <= lib.groupLast(g); ++r) records.push_back(r);
+    const std::vector<int> records = libraryRecords(base.state.library);
     std::vector<AcnOutcome> outcomes(records.size());
-    std::atomic<size_t> next{0};
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            Session session(base);
-            for (size_t i; (i = next.fetch_add(1)) < records.size();) outcomes[i] = computeAircraft(session, records[i], c);
-        });
-    for (auto& t : pool) t.join();
+    forEachInParallel(
+        records.size(), [&] { return Session(base); },
+        [&](Session& session, size_t i) { outcomes[i] = computeAircraft(session, records[i], c); });
     return outcomes;
 }
 

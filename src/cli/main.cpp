@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
     computing(thickness);
     std::string thicknessName;
     std::optional<double> cbr, k;
-    thickness->add_option("NAME", thicknessName, "Aircraft name")->required();
+    thickness->add_option("NAME", thicknessName, "Aircraft name");
+    thickness->add_flag("--all", compute.all, "Every aircraft of the library, in parallel, in library order");
+    thickness->add_flag("--csv", compute.csv, "One row per aircraft");
     thickness->add_option("--cbr", cbr, "Design CBR (2 to 80)");
     thickness->add_option("--k", k, "Design k, pci (50 to 1000)");
     thickness->add_option("--strength", compute.strength, "Concrete flexural strength, psi (default 650)");

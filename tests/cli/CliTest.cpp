@@ -6,6 +6,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "support/Golden.h"
 #include "support/RunProgram.h"
 
 namespace dunaro {
@@ -92,6 +93,25 @@ TEST(Cli, ThicknessForADesignCbr) {
     EXPECT_EQ(runProgram(cli("thickness D-100 --cbr 81 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("thickness D-100 --library /dev/null")).status, 2);
     EXPECT_EQ(runProgram(cli("acn D-100 --alpha 2 --library /dev/null")).status, 2);
+}
+
+// The numbers of the whole built-in library as reviewed: a change in the aircraft data, the CBR
+// curve, the alpha factors, the influence table or the DSWL coefficients shows here.
+TEST(Cli, BatchResultsMatchTheReviewedTables) {
+    const struct {
+        const char* args;
+        const char* golden;
+    } batches[] = {
+        {"acn --all --csv", "cli/acn-all.csv"},
+        {"thickness --all --csv --cbr 10", "cli/thickness-cbr10.csv"},
+        {"thickness --all --csv --k 200 --strength 650", "cli/thickness-k200.csv"},
+    };
+    for (const auto& b : batches) {
+        SCOPED_TRACE(b.args);
+        const auto run = runProgram(cli(std::string(b.args) + " --library /dev/null"));
+        EXPECT_EQ(run.status, 0);
+        testing::expectMatchesGolden(run.out, b.golden);
+    }
 }
 
 std::string writeFile(const std::string& name, const std::string& text) {
