@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/MainFrame.h"
-#include "library/AircraftSelection.h"
-#include "library/BuiltinLibrary.h"
-#include "ui/main/Grids.h"
-#include "ui/main/HeadlessMainView.h"
-#include "ui/main/NullCanvas.h"
-#include "ui/output/OutputView.h"
+#include "logic/main/MainFrame.h"
+#include "logic/main/AircraftSelection.h"
+#include "engine/library/BuiltinLibrary.h"
+#include "logic/main/Grids.h"
+#include "logic/ports/HeadlessMainView.h"
+#include "logic/ports/NullCanvas.h"
+#include "logic/ports/OutputView.h"
 
 namespace dunaro {
 

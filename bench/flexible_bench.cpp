@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BenchSession.h"
-#include "flexible/FlexibleCommands.h"
+#include "logic/main/FlexibleCommands.h"
 
 namespace dunaro {
 namespace {

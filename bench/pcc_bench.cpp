@@ -8,10 +8,10 @@
 #include <string>
 
 #include "BenchSession.h"
-#include "rigid/PccCommands.h"
-#include "state/GearLoads.h"
-#include "state/NumberFormat.h"
-#include "ui/main/GearPlot.h"
+#include "logic/main/PccCommands.h"
+#include "engine/aircraft/GearLoads.h"
+#include "engine/core/NumberFormat.h"
+#include "logic/main/GearPlot.h"
 
 namespace {
 

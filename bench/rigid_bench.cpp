@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "BenchSession.h"
-#include "rigid/RigidCommands.h"
+#include "logic/main/RigidCommands.h"
 
 namespace dunaro {
 namespace {

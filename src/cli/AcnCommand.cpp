@@ -11,10 +11,10 @@
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
 #include "cli/Computation.h"
-#include "flexible/FlexibleCommands.h"
-#include "rigid/RigidCommands.h"
-#include "state/ComputationError.h"
-#include "state/NumberFormat.h"
+#include "logic/main/FlexibleCommands.h"
+#include "logic/main/RigidCommands.h"
+#include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "state/AircraftRecord.h"
+#include "engine/aircraft/AircraftRecord.h"
 
 namespace dunaro::cli {
 

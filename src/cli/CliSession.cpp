@@ -4,10 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/Startup.h"
-#include "library/AircraftSelection.h"
-#include "library/LibraryLoading.h"
-#include "ui/main/UnitsSwitch.h"
+#include "logic/main/Startup.h"
+#include "logic/main/AircraftSelection.h"
+#include "engine/library/LibraryLoading.h"
+#include "logic/main/UnitsSwitch.h"
 
 namespace dunaro::cli {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cli/CliView.h"
-#include "ui/main/NullCanvas.h"
-#include "state/ProgramState.h"
-#include "ui/main/AppContext.h"
-#include "ui/output/OutputView.h"
+#include "logic/ports/NullCanvas.h"
+#include "logic/state/ProgramState.h"
+#include "logic/ports/AppContext.h"
+#include "logic/ports/OutputView.h"
 
 namespace dunaro::cli {
 

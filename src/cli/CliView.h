@@ -3,7 +3,7 @@
 // messages go to standard error and questions are answered No (nothing is changed or rewritten).
 #include <iostream>
 
-#include "ui/main/HeadlessMainView.h"
+#include "logic/ports/HeadlessMainView.h"
 
 namespace dunaro::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/Computation.h"
 
-#include "state/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
 

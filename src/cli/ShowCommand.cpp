@@ -4,9 +4,9 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
-#include "library/AircraftSelection.h"
-#include "state/GearGeometry.h"
-#include "state/NumberFormat.h"
+#include "logic/main/AircraftSelection.h"
+#include "engine/aircraft/GearGeometry.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
 

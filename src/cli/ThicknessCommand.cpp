@@ -5,17 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/MainFrame.h"
+#include "logic/main/MainFrame.h"
 #include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Computation.h"
 #include "cli/JsonText.h"
-#include "flexible/FlexibleCommands.h"
-#include "rigid/PccCommands.h"
-#include "state/ComputationError.h"
-#include "state/GearLoads.h"
-#include "state/NumberFormat.h"
+#include "logic/main/FlexibleCommands.h"
+#include "logic/main/PccCommands.h"
+#include "engine/core/ComputationError.h"
+#include "engine/aircraft/GearLoads.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
 

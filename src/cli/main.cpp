@@ -5,7 +5,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
-#include "state/ComputationError.h"
+#include "engine/core/ComputationError.h"
 
 using namespace dunaro::cli;
 

@@ -2,7 +2,7 @@
 // The error number a call raises, for tables of bad inputs.
 #include <functional>
 
-#include "state/ComputationError.h"
+#include "engine/core/ComputationError.h"
 
 namespace dunaro::testing {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "support/ScriptedDialogs.h"
-#include "ui/main/HeadlessMainView.h"
+#include "logic/ports/HeadlessMainView.h"
 
 namespace dunaro::testing {
 

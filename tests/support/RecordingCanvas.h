@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/Canvas.h"
+#include "logic/ports/Canvas.h"
 
 namespace dunaro::testing {
 

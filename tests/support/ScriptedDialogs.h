@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/Dialogs.h"
+#include "logic/ports/Dialogs.h"
 
 namespace dunaro::testing {
 

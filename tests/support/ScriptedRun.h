@@ -1,7 +1,7 @@
 #pragma once
 // A run control for the concrete design tests: counts the event checks and clears the run flag
 // once a given number of them has happened (0: never).
-#include "state/RunControl.h"
+#include "engine/core/RunControl.h"
 
 namespace dunaro::testing {
 

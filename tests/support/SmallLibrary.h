@@ -1,6 +1,6 @@
 #pragma once
 // A small hand-made library: two internal groups and an empty "External Library" group.
-#include "state/AircraftRecord.h"
+#include "engine/aircraft/AircraftRecord.h"
 
 namespace dunaro::testing {
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/qt/DesktopProgram.h"
-#include "ui/qt/UnattendedDialogs.h"
+#include "qt/DesktopProgram.h"
+#include "qt/UnattendedDialogs.h"
 
 namespace dunaro::testing {
 

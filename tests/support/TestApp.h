@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "library/AircraftSelection.h"
-#include "library/BuiltinLibrary.h"
-#include "state/ProgramState.h"
+#include "logic/main/AircraftSelection.h"
+#include "engine/library/BuiltinLibrary.h"
+#include "logic/state/ProgramState.h"
 #include "support/FakeMainView.h"
 #include "support/RecordingCanvas.h"
-#include "ui/main/AppContext.h"
-#include "ui/main/Grids.h"
-#include "ui/output/OutputView.h"
+#include "logic/ports/AppContext.h"
+#include "logic/main/Grids.h"
+#include "logic/ports/OutputView.h"
 
 namespace dunaro::testing {
 

@@ -1,0 +1,75 @@
+#include "engine/flexible/FlexDetails.h"
+
+#include "engine/core/CheckedMath.h"
+#include "logic/ports/Dialogs.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+namespace {
+
+constexpr double kLbPerKg = 2.2046225;
+constexpr double kLengthFactor = 1;            // lengths are printed in inches
+constexpr double kPressureFactor = 0.1450377438;  // kPa to psi
+
+std::string rj(int width, double value, const char* pattern) { return RightJustify(width, formatNumber(value, pattern)); }
+
+// One line of a per-tire value, seven characters each.
+std::string tireLine(const OneBased<double, kFlexMaxTires>& v, int nTires, double factor) {
+    std::string line;
+    for (int k = 1; k <= nTires; ++k) line += rj(7, v[k] * factor, "0.00");
+    return line;
+}
+
+}  // namespace
+
+std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& result) {
+    const FlexGear& g = result.gear;
+    const FlexRunResults& run = result.run;
+    std::string s;
+    const auto line = [&s](const std::string& text) { s += text + kCrLf; };
+
+    line("Ground Flotation Program Results, " + in.UnitsName);
+    line(in.ACName);
+    line("Number of wheels = " + formatNumber(in.NWheels, "0"));
+    line("X (lateral) coordinates of wheels:");
+    line(tireLine(g.x, g.nTires, kLengthFactor));
+    line("Y (longitudinal) coordinates of wheels:");
+    line(tireLine(g.y, g.nTires, kLengthFactor));
+    line("No. of grid points (X, Y) = " + formatNumber(g.ngx, "0") + "  " + formatNumber(g.ngy, "0"));
+    line("Grid origin (X, Y)        = " + rj(7, g.gx0 * kLengthFactor, "0.00") + rj(7, g.gy0 * kLengthFactor, "0.00"));
+    line("Grid increments (X, Y)    = " + rj(7, g.dgx * kLengthFactor, "0.00") + rj(7, g.dgy * kLengthFactor, "0.00"));
+    line("Number of sets of mass and tire pressure = " + std::string("1"));
+    line("Aircraft Mass (kg, lb) = " + formatNumber(g.GWkg, "#,###,##0") + ",  " +
+         formatNumber(g.GWkg * kLbPerKg, "#,###,##0"));
+    line("Tire Pressures:");
+    line(tireLine(g.pKPa, g.nTires, kPressureFactor));
+    line("Percent Mass on Main Gear = " + rj(5, in.PctGWMainGears, "0.00"));
+    line("Number of Main Gears = " + rj(5, in.NMainGears, "0"));
+    const double load =
+        checkedDivide(in.PctGWMainGears * g.GWkg, in.NWheels * in.NMainGears, "WriteFlexDetails") / 100;
+    line("Load on One Tire (kg, lb) = " + formatNumber(load, "#,###,##0") + ",  " +
+         formatNumber(load * kLbPerKg, "#,###,##0"));
+    line("Tire Contact Radii:");
+    line(tireLine(g.r, g.nTires, kLengthFactor));
+    line("Coverages for ACN   = " + formatNumber(run.ACNCoverages, "#,###,##0"));
+    line("Alpha Value for Gear = " + formatNumber(run.RunAlpha, "0.0000"));
+    line("");
+
+    // Categories a stopped or cut-short run did not finish read 0 in every column but the target
+    // CBR, since every run starts from zeroed per-category results.
+    const int rows = in.ACNMode ? kCategories : 1;
+    line("   ESWL, kg     CBR    DEPTH, cm    ACN");
+    for (int i = 1; i <= rows; ++i)
+        line(rj(10, run.ESWLkg[i], "#,###,##0") + rj(10, run.TargetCBR[i], "#,##0.00") +
+             rj(10, run.DepthCm[i], "#,##0.00") + rj(10, run.ACNValue[i], "0.00"));
+    line("");
+    line("   ESWL, lb     CBR    DEPTH, in    ACN");
+    for (int i = 1; i <= rows; ++i)
+        line(rj(10, run.ESWLkg[i] * kLbPerKg, "#,###,##0") + rj(10, run.TargetCBR[i], "#,##0.00") +
+             rj(10, run.DepthCm[i] / 2.54, "#,##0.00") + rj(10, run.ACNValue[i], "0.00"));
+    line("");
+    return s;
+}
+
+}  // namespace dunaro

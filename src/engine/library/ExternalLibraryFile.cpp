@@ -1,0 +1,424 @@
+#include "engine/library/ExternalLibraryFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+
+#include "engine/library/FileErrors.h"
+#include "engine/library/TextFile.h"
+#include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+namespace {
+
+constexpr const char* kStartData = "Start Data";
+constexpr double kDefaultCoverages = 10000;
+
+// The information text written after the format tag unless the file read at start-up brought
+// its own.
+constexpr const char* kStandardInformation[] = {
+    "This line, and all lines up to, but not including, the Start Data marker",
+    "are for information and are not required. All other lines must be provided",
+    "in the given format, including the first line above this message and the",
+    "line with \"Start Data\" on it, or the file will not be read correctly.",
+    "The routine which reads the file has very little error checking.",
+    "",
+    "Y coordinate is longitudinal and X is transverse.",
+    "",
+    "The fields below are required for each aircraft.",
+    "All fields must contain valid data except where noted.",
+    "",
+    "Aircraft Name",
+    "Gross Weight of Aircraft, lbs",
+    "Number of main gears",
+    "Percent of Gross Weight on all of the main gears",
+    "Number of tires on the evaluation gear (shown in the display), NTires",
+    "  TX TY (for NTires), two numbers in inches",
+    "Tire pressure, psi (used in ACN calculations)",
+    "Tire contact area, in^2 (used in thickness calculations)",
+    "For the X direction: (grid origin) (maximum grid dimension) (number of grid points), three numbers in inches",
+    "For the Y direction: (grid origin) (maximum grid dimension) (number of grid points), three numbers in inches",
+    "Data from the last two lines is only used when (number of grid points) is greater than zero.",
+    "When this is true, the field values define the grid. Otherwise, a default grid is computed.",
+    "The grid is used for flexible pavements only.",
+    "",
+    "",
+};
+
+constexpr const char* kExportHeader[] = {
+    "Internal and external aircraft libraries for DUNARO,",
+    "with base data only.",
+    "",
+    "The format is as follows.",
+    "",
+    "Aircraft Name",
+    "Gross Weight of Aircraft, lbs",
+    "Percent of Gross Weight on evaluation gear",
+    "tire pressure, psi",
+    "Gear ID letter, military designation",
+    "Gear ID number",
+    "TT, Dual Spacing, inches",
+    "TS, Gear track between inside wheels, inches",
+    "TG, Four-gear spacing, inches",
+    "B, Tandem spacing, inches",
+    "Number of tires on evaluation gear, NTires",
+    "  TX TY (for NTires) in inches",
+    "",
+};
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+// A read that cannot go on: the file error number (62 past the end, 13 not a number, 6 a number
+// too large for its field).
+struct ReadFault {
+    int number;
+};
+
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+// Reads the library text the way the file is laid out: whole lines for the tag, the information
+// text and the names; numbers field by field.
+class LibraryTextReader {
+public:
+    explicit LibraryTextReader(std::string_view text) : text_(text) {
+        // A UTF-8 byte-order mark, as some editors put before the first line, is not part of the tag.
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    }
+
+    // True when nothing but blank lines and white space is left: trailing empty lines after the
+    // last aircraft are the end of the file, not the start of another aircraft.
+    bool atEnd() const { return text_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos; }
+
+    // One whole line, without its CR LF or LF.
+    std::string line() {
+        if (pos_ >= text_.size()) throw ReadFault{kErrPastEndOfFile};
+        const size_t end = text_.find('\n', pos_);
+        std::string_view l = text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
+        pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        return std::string(l);
+    }
+
+    double number() {
+        while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
+        if (pos_ >= text_.size()) throw ReadFault{kErrPastEndOfFile};
+        const size_t start = pos_;
+        while (pos_ < text_.size() && !isSeparator(text_[pos_])) ++pos_;
+        const double value = parse(text_.substr(start, pos_ - start));
+        // The field ends at its delimiter: blanks, at most one comma, then at most one line end,
+        // so that a name line that follows is read whole.
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == ',') {
+            ++pos_;
+            skipBlanks();
+        }
+        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return value;
+    }
+
+private:
+    void skipBlanks() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    }
+
+    // The whole field must be a finite number in "." notation, whatever the system's locale.
+    static double parse(std::string_view field) {
+        if (field.size() > 1 && field.front() == '+' && field[1] != '-') field.remove_prefix(1);
+        double value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error == std::errc::result_out_of_range) throw ReadFault{kErrOverflow};
+        if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+            throw ReadFault{kErrTypeMismatch};
+        return value;
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+// A value for a single-precision field of the record.
+float single(double value) {
+    if (std::fabs(value) > std::numeric_limits<float>::max()) throw ReadFault{kErrOverflow};
+    return toSingle(value);
+}
+
+std::string trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void showReadError(Dialogs& dialogs, int number, const std::string& path) {
+    dialogs.messageBox("File Error",
+                       "Error # " + std::to_string(number) + " occurred reading" + kCrLf + "file " + path + "." +
+                           kCrLf + kCrLf + "It may have been caused by a corrupted file or by" + kCrLf +
+                           "a file with incorrect format. Please check the file." + kCrLf + kCrLf +
+                           "If the error occurred during startup, try loading" + kCrLf +
+                           "another file or create a new file from scratch.",
+                       Buttons::Ok);
+}
+
+// A record holds at most 24 tires; an aircraft with more cannot be loaded without losing tires,
+// and rewriting the file would destroy them, so reading stops before it and the file is kept.
+void showBadTireCount(Dialogs& dialogs, const std::string& name, double tires, const std::string& path) {
+    const bool tooMany = tires > kTiresPerRecord;
+    dialogs.messageBox(tooMany ? "Too Many Tires" : "Invalid Number of Tires",
+                       "The aircraft " + name + " in file " + path + " has " + formatNumber(tires, "0") +
+                           " tires." + kCrLf +
+                           (tooMany ? "A library aircraft can have at most " + std::to_string(kTiresPerRecord) +
+                                          " tires on its evaluation gear."
+                                    : std::string("The number of tires cannot be negative.")) +
+                           kCrLf + kCrLf + "No more aircraft will be loaded.",
+                       Buttons::Ok);
+}
+
+// The contact area that the ACN load per tire and the tire pressure give. Replaces an area read
+// from the file when that is less than a tenth of it (an area of 0, or one typed in the wrong
+// unit). Without main gears, tires or pressure there is no load per tire to go by and the area
+// read stays.
+void applyContactAreaRule(AircraftRecord& r) {
+    if (r.NMainGears == 0 || r.NTires == 0 || r.TirePressure == 0) return;
+    const double a = static_cast<double>(r.GrossWeight) * r.PctGWMainGears[1] / 100 / r.NMainGears / r.NTires /
+                     r.TirePressure;
+    if (std::isfinite(a) && 0.1 * a > r.ContactArea) r.ContactArea = a;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+// A number of the library file: formatted, "." as decimal point, right-justified to 12. A number
+// that fills its field gets one space before it so that it never runs into the field before.
+std::string fileField(double value, const char* pattern) {
+    std::string text = formatNumber(value, pattern);
+    std::replace(text.begin(), text.end(), ',', '.');
+    constexpr int kWidth = 12;
+    return static_cast<int>(text.size()) >= kWidth ? " " + text : RightJustify(kWidth, text);
+}
+
+// A name is one whole line of the file; a line break inside it would split the aircraft.
+std::string oneLine(std::string name) {
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
+}
+
+int storedTires(const AircraftRecord& r) { return std::clamp(r.NTires, 0, kTiresPerRecord); }
+
+std::string externalLibraryText(const ProgramState& s) {
+    std::string text = std::string(kLibFormatCurrent) + kCrLf;
+    if (s.LibFormatTag == kLibFormatCurrent) {
+        text += s.LibHeaderText;
+    } else {
+        for (const char* l : kStandardInformation) text += std::string(l) + kCrLf;
+    }
+    text += std::string(kStartData) + kCrLf;
+
+    const AircraftLibrary& lib = s.library;
+    const int g = lib.LibExternalGroup;
+    const int first = std::max(1, g >= 1 && g <= kGroupSlots ? lib.LibGroupFirst[static_cast<size_t>(g)] : lib.LibCount + 1);
+    const int last = std::min(lib.LibCount, kLibraryCapacity);
+    for (int i = first; i <= last; ++i) {
+        const AircraftRecord& r = lib[i];
+        const auto line = [&text](const std::string& l) { text += l + kCrLf; };
+        line(oneLine(r.ACName));
+        line(fileField(r.GrossWeight, "0"));
+        line(fileField(r.NMainGears, "0"));
+        line(fileField(r.PctGWMainGears[1], "0.000") + fileField(r.PctGWMainGears[2], "0.000"));
+        const int tires = storedTires(r);
+        line(fileField(tires, "0"));
+        for (size_t k = 1; k <= static_cast<size_t>(tires); ++k) line(fileField(r.TX[k], "0.000") + fileField(r.TY[k], "0.000"));
+        line(fileField(r.TirePressure, "0.000"));
+        line(fileField(r.ContactArea, "0.000"));
+        line(fileField(r.GridXOrigin, "0.000") + fileField(r.GridXMax, "0.000") + fileField(r.GridNX, "0"));
+        line(fileField(r.GridYOrigin, "0.000") + fileField(r.GridYMax, "0.000") + fileField(r.GridNY, "0"));
+    }
+    return text;
+}
+
+// The export always uses "." as decimal point, as every number text of the program does, so that
+// it reads the same on every system.
+std::string libraryExportText(const ProgramState& s) {
+    std::string text;
+    for (const char* l : kExportHeader) text += std::string(l) + kCrLf;
+    const auto line = [&text](const std::string& l) { text += l + kCrLf; };
+    const int last = std::min(s.library.LibCount, kLibraryCapacity);
+    for (int i = 1; i <= last; ++i) {
+        const AircraftRecord& r = s.library[i];
+        line(RightJustify(8, oneLine(r.ACName)));
+        line(RightJustify(8, formatNumber(r.GrossWeight, "0")));
+        line(RightJustify(12, formatNumber(r.EvalGearFraction[1] * 100.0f, "0.000")));
+        line(RightJustify(12, formatNumber(r.TirePressure, "0.000")));
+        line(RightJustify(8, r.GearIDLetter));
+        line(RightJustify(8, formatNumber(r.GearIDNumber, "0")));
+        for (float spacing : {r.TT, r.TS, r.TG, r.B}) line(RightJustify(12, formatNumber(spacing, "0.000")));
+        const int tires = storedTires(r);
+        line(numberToText(tires) + " ");
+        for (size_t k = 1; k <= static_cast<size_t>(tires); ++k)
+            line(RightJustify(12, formatNumber(r.TX[k], "0.000")) + RightJustify(12, formatNumber(r.TY[k], "0.000")));
+    }
+    return text;
+}
+
+// Replaces the file by text, asking through FileErrorAnswer what to do after a failure.
+bool writeFileAnswering(Dialogs& dialogs, const std::string& path, const std::string& text) {
+    for (;;) {
+        const std::error_code error = replaceFile(path, text);
+        if (!error) return true;
+        const int number = fileErrorNumber(error, path);
+        const FileErrorAction action = FileErrorAnswer(dialogs, number, path);
+        if (action == FileErrorAction::Repeat) continue;
+        if (action == FileErrorAction::Unknown)
+            dialogs.messageBox("File Error", "Error # " + std::to_string(number) + " occurred writing" + kCrLf +
+                                                 "file " + path + ".",
+                               Buttons::Ok);
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string chooseLibFileBase(const std::string& appFolder) {
+    std::error_code ignored;
+    const bool standardThere = std::filesystem::exists(appFolder + kLibFileBaseStandard + kLibFileExtension, ignored);
+    const bool oldThere = std::filesystem::exists(appFolder + kLibFileBaseOld + kLibFileExtension, ignored);
+    return !standardThere && oldThere ? kLibFileBaseOld : kLibFileBaseStandard;
+}
+
+LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count, const std::string& path) {
+    const auto finish = [&](LibraryReadOutcome outcome) {
+        s.library.LibCount = count;
+        return outcome;
+    };
+
+    std::error_code existsError;
+    if (!std::filesystem::exists(path, existsError) && !existsError) {
+        // The message names the file exactly as it was looked for: file names are case-sensitive.
+        const size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        dialogs.messageBox("No External Aircraft Library File",
+                           "An external aircraft library file named " + name + kCrLf + "does not exist in " + folder + ".",
+                           Buttons::Ok);
+        return finish(LibraryReadOutcome::NoFile);
+    }
+
+    std::string content;
+    for (;;) {
+        const std::error_code error = readWholeFile(path, content);
+        if (!error) break;
+        const int number = fileErrorNumber(error, path);
+        const FileErrorAction action = FileErrorAnswer(dialogs, number, path);
+        if (action == FileErrorAction::Repeat) continue;
+        if (action == FileErrorAction::Unknown) showReadError(dialogs, number, path);
+        return finish(LibraryReadOutcome::ReadError);
+    }
+    // Titles of the two boxes below are our own choice: they name what is wrong with the file.
+    if (content.empty()) {
+        dialogs.messageBox("Empty External Aircraft Library File",
+                           "File " + path + " is empty or does not exist." + kCrLf + kCrLf + "No action will be taken now.",
+                           Buttons::Ok);
+        return finish(LibraryReadOutcome::EmptyFile);
+    }
+
+    LibraryTextReader in(content);
+    s.LibFormatTag = trimmed(in.line());
+    s.LibHeaderText.clear();
+    const bool oldFormat = s.LibFormatTag == kLibFormatOld;
+    if (!oldFormat) {
+        for (;;) {
+            if (in.atEnd()) {
+                dialogs.messageBox("No Start Data Marker",
+                                   "The Start Data marker does not exist in " + path + "." + kCrLf + kCrLf +
+                                       "Aircraft data cannot be read.",
+                                   Buttons::Ok);
+                return finish(LibraryReadOutcome::NoStartMarker);
+            }
+            const std::string l = in.line();
+            if (trimmed(l) == kStartData) break;  // stray blanks around the marker do no harm
+            s.LibHeaderText += l + kCrLf;
+        }
+    }
+
+    for (;;) {
+        // The library's capacity is tested before the end of the file, so a file that fills the
+        // library exactly is also reported as too large (and left as it is).
+        if (count + 1 > kLibraryCapacity) {
+            dialogs.messageBox("Too Many Sections",
+                               "The maximum number of aircraft allowed is " + std::to_string(kLibraryCapacity) + "." +
+                                   kCrLf + "The external library file exceeds this value." + kCrLf +
+                                   "No more aircraft will be loaded.",
+                               Buttons::Ok);
+            return finish(LibraryReadOutcome::TooManySections);
+        }
+        if (in.atEnd()) break;
+
+        // An external aircraft carries only what the file holds; a slot used before (a belly gear
+        // of the built-in library) keeps nothing of its old contents.
+        AircraftRecord r;
+        try {
+            if (oldFormat) in.line();  // the name of a unit system; the selection sets the units anew
+            r.ACName = in.line();
+            r.GrossWeight = single(in.number());
+            r.NMainGears = single(in.number());
+            r.PctGWMainGears[1] = single(in.number());
+            r.PctGWMainGears[2] = single(in.number());
+            const double tires = roundHalfEven(in.number());
+            if (tires < 0 || tires > kTiresPerRecord) {
+                showBadTireCount(dialogs, r.ACName, tires, path);
+                return finish(LibraryReadOutcome::BadTireCount);
+            }
+            r.NTires = static_cast<int>(tires);
+            for (size_t k = 1; k <= static_cast<size_t>(r.NTires); ++k) {
+                if (oldFormat) {
+                    r.TY[k] = single(in.number());
+                    r.TX[k] = single(in.number());
+                } else {
+                    r.TX[k] = single(in.number());
+                    r.TY[k] = single(in.number());
+                }
+            }
+            r.TirePressure = single(in.number());
+            r.ContactArea = in.number();
+            r.GridXOrigin = in.number();
+            r.GridXMax = in.number();
+            r.GridNX = in.number();
+            r.GridYOrigin = in.number();
+            r.GridYMax = in.number();
+            r.GridNY = in.number();
+        } catch (const ReadFault& fault) {
+            // An aircraft cut short by the end of the file is dropped silently. Any other fault
+            // (a field that is not a number) is shown; the half-read aircraft is dropped too, so
+            // that no aircraft with made-up zero fields reaches the list.
+            if (fault.number != kErrPastEndOfFile) showReadError(dialogs, fault.number, path);
+            return finish(fault.number == kErrPastEndOfFile ? LibraryReadOutcome::CutShort : LibraryReadOutcome::ReadError);
+        }
+        r.Alpha = 0;
+        r.Coverages = kDefaultCoverages;
+        applyContactAreaRule(r);
+        s.library[++count] = r;
+    }
+    return finish(LibraryReadOutcome::Complete);
+}
+
+LibraryReadOutcome ReadExternalLibrary(ProgramState& s, Dialogs& dialogs, int& count) {
+    const LibraryReadOutcome outcome = readLibraryFile(s, dialogs, count, s.externalLibraryPath());
+    // Rewritten only after a complete read, so the file always ends up in the current format.
+    if (outcome == LibraryReadOutcome::Complete) WriteExternalLibrary(s, dialogs);
+    return outcome;
+}
+
+bool WriteExternalLibrary(const ProgramState& s, Dialogs& dialogs) {
+    return writeFileAnswering(dialogs, s.externalLibraryPath(), externalLibraryText(s));
+}
+
+bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs) {
+    return writeFileAnswering(dialogs, s.AppFolder + kLibraryExportName, libraryExportText(s));
+}
+
+}  // namespace dunaro

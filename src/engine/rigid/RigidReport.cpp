@@ -1,0 +1,66 @@
+#include "engine/rigid/RigidReport.h"
+
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The report is always in English units: lengths, pressures and k as held; the mass back to lb
+// and the radius of relative stiffness from cm to in.
+constexpr double kLbPerKg = 2.2046225;
+constexpr double kCmPerIn = 2.54;
+
+std::string field(int width, double value, const char* pattern) {
+    return RightJustify(width, formatNumber(value, pattern));
+}
+
+}  // namespace
+
+std::string BuildRigidReport(const RigidRun& run, const RigidAcnResult& result) {
+    const RigidAcnInput& in = run.input;
+    std::string t;
+    t += in.ACName + ", " + in.UnitsName + kCrLf;
+    t += kCrLf;
+    t += "  WEIGHT    PCNT ON MAIN    NO. OF WHLS.  CONTACT AREA   CONTACT PRESSURE";
+    t += kCrLf;
+    t += field(9, run.massKg * kLbPerKg, "#,###,##0") + field(12, in.PctGWMainGears, "0.00") +
+         field(13, in.NWheels, "0") + field(17, run.contactArea, "0.00") + field(17, run.pressure, "0.00") + kCrLf;
+    t += kCrLf;
+
+    t += "Coordinates of wheels";
+    t += kCrLf;
+    t += "           End ACN          Start ACN           Input";
+    t += kCrLf;
+    t += " No.      X       Y         X       Y         X       Y";
+    t += kCrLf;
+    // End and Start columns are in the run's order (critical wheel first), Input in the wheel
+    // table's own numbering.
+    for (int i = 1; i <= in.NWheels; ++i) {
+        t += field(3, i, "0") + field(10, result.work.x[i], "0.00") + field(8, result.work.y[i], "0.00") +
+             field(10, run.start.x[i], "0.00") + field(8, run.start.y[i], "0.00") + field(10, in.WheelX[i], "0.00") +
+             field(8, in.WheelY[i], "0.00") + kCrLf;
+    }
+
+    t += kCrLf;
+    t += "K SUBBASE SUBGRADE    PAVEMENT THICKNESS    RAD. REL. STIFF.    ACN";
+    t += kCrLf;
+    // A stopped run leaves the categories it did not finish at 0: the report never mixes in
+    // values of an earlier run.
+    for (int s = 1; s <= kCategories; ++s) {
+        const RigidCategoryResult& c = result.categories[s];
+        t += field(12, c.k, "0.00") + field(21, c.h, "0.00") + field(22, c.lCm / kCmPerIn, "0.00") +
+             field(13, c.ACN, "0.00") + kCrLf;
+    }
+    if (result.walkCutShort) {
+        t += "Note: gear position search cut short after " + formatNumber(kMaxWalkSteps, "0") +
+             " steps; largest sampled moment used.";
+        t += kCrLf;
+    }
+    t += kCrLf;
+    return t;
+}
+
+}  // namespace dunaro

@@ -1,0 +1,239 @@
+#include "engine/slab/PccDesign.h"
+
+#include <cmath>
+
+#include "engine/core/ComputationError.h"
+#include "engine/flexible/Alpha.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+namespace {
+
+constexpr const char* kSource = "DesignPCCThickness";
+constexpr double kFirstTrial = 12;      // in
+constexpr double kTrialStep = 4;        // in
+// The allowable stress is met long before this in any real case; a case whose stress never falls
+// to it (for example an edge stress that is not a number) ends with an error instead of a hang.
+constexpr int kMaxTrials = 100;         // 12 .. 408 in
+constexpr double kBisectionTolerance = 0.01;  // in
+
+bool isStandardLetter(const std::string& l) {
+    for (const char* s : {"B", "A", "D", "Y", "E", "F", "H", "J", "X"}) {
+        if (l == s) return true;
+    }
+    return false;
+}
+
+// Largest |v(i) - v(j)| over the six pairs of wheels 1..4, the first of equal values kept; when
+// all four values are equal the first pair (1, 2) is the widest.
+struct PairSpread {
+    double spread = 0;
+    int i = 1, j = 2;
+};
+
+PairSpread largestPairSpread(const OneBased<double, kMaxWheels>& v) {
+    PairSpread best;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = i + 1; j <= 4; ++j) {
+            const double d = std::abs(v[static_cast<size_t>(i)] - v[static_cast<size_t>(j)]);
+            if (d > best.spread) best = {d, i, j};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void GearRecordWrites::applyTo(AircraftRecord& r) const {
+    if (GearIDLetter) r.GearIDLetter = *GearIDLetter;
+    if (TT) r.TT = *TT;
+    if (B) r.B = *B;
+    for (const auto& [k, v] : TX) r.TX.at(static_cast<size_t>(k)) = v;
+    for (const auto& [k, v] : TY) r.TY.at(static_cast<size_t>(k)) = v;
+}
+
+bool GearDiffersFromRecord(const PccDesignInput& in) {
+    const AircraftRecord& r = in.record;
+    if (in.NWheels != r.NTires) return true;
+    for (size_t i = 1; i <= static_cast<size_t>(in.NWheels) && i <= kTiresPerRecord; ++i) {
+        if (toSingle(in.WheelX[i]) != r.TY[i] || toSingle(in.WheelY[i]) != r.TX[i]) return true;
+    }
+    return false;
+}
+
+GearClassification classifyGear(const PccDesignInput& in, bool gearEdited) {
+    GearClassification out;
+    const int sym = in.GearSymmetry;
+    if ((sym == 2 || sym == 3 || sym == 4) && gearEdited) return out;  // general method
+    if (isStandardLetter(in.record.GearIDLetter) && in.groupName != "External Library" && !gearEdited) {
+        out.UseTableMethod = true;
+        return out;
+    }
+
+    const auto& x = in.WheelX;
+    const auto& y = in.WheelY;
+    GearRecordWrites& w = out.writes;
+    if (in.NWheels == 2 && sym == 1) {
+        const double dx = std::abs(x[2] - x[1]);
+        const double dy = std::abs(y[2] - y[1]);
+        if (dy > dx) {
+            w.GearIDLetter = "D";  // dual
+            w.TT = toSingle(dy);
+        } else {
+            w.GearIDLetter = "E";  // single tandem
+            w.TY = {{2, toSingle(x[2])}, {1, toSingle(x[1])}};
+        }
+        out.UseTableMethod = true;
+    } else {
+        out.UseTableMethod = false;
+    }
+
+    if (in.NWheels == 6) {
+        if (sym == 1) {
+            double tandem = 0;
+            for (size_t k = 2; k <= 6; ++k) {
+                const double d = std::abs(x[k] - x[1]);
+                if (d > tandem) tandem = d;
+            }
+            const float b = toSingle(tandem / 2);
+            const float tt = toSingle(largestPairSpread(y).spread);
+            w.B = b;
+            w.TT = tt;
+            out.UseTableMethod = b > 2 && tt > 1;
+            w.GearIDLetter = out.UseTableMethod ? "N" : "";  // dual tridem
+        } else {
+            out.UseTableMethod = false;
+        }
+    }
+
+    if (in.NWheels == 4) {
+        if (sym != 1) {
+            out.UseTableMethod = false;
+        } else {
+            const float b = toSingle(largestPairSpread(x).spread);
+            const PairSpread outer = largestPairSpread(y);
+            const float tt = toSingle(outer.spread);
+            w.B = b;
+            w.TT = tt;
+            if (b > 1 && tt > 1) {
+                w.GearIDLetter = "F";  // dual tandem
+                out.UseTableMethod = true;
+            } else if (b != 0) {
+                w.GearIDLetter = "";
+                out.UseTableMethod = false;
+            } else {
+                // All four wheels in one lateral row: the widest pair is the outer pair, the
+                // other two the inner pair.
+                int inner[2] = {0, 0}, n = 0;
+                for (int k = 1; k <= 4; ++k) {
+                    if (k != outer.i && k != outer.j) inner[n++] = k;
+                }
+                const double si = std::abs(y[static_cast<size_t>(inner[0])] - y[static_cast<size_t>(inner[1])]);
+                const double so = outer.spread;
+                w.TX = {{3, toSingle(si / 2)}, {2, toSingle(-si / 2)}, {4, toSingle(so / 2)}};
+                w.GearIDLetter = "Y";
+                out.UseTableMethod = true;
+            }
+        }
+    }
+    return out;
+}
+
+void SetupPccLoadCase(double h, bool useTable, const PccDesignInput& in, const AircraftRecord& record,
+                      PccLoadCase& c) {
+    c.H = h;
+    c.K = in.DesignK;
+    c.PHIE = 0;
+    c.P = in.TirePressure;
+    c.EdgeOffset = 0;
+    if (!useTable) {
+        c.AngleCount = 1;
+        return;
+    }
+    c.AngleCount = 2;
+    if (in.NMainGears == 0) throw makeError(kErrDivisionByZero, "SetupPccLoadCase");
+    c.G = in.PctGWMainGears * in.GrossWeight / 100 / in.NMainGears;  // one main gear
+
+    auto set = [&c](double na, double nb, double nc, double nd, double la, double lb, double lc, double ld) {
+        c.XNA = na, c.XNB = nb, c.XNC = nc, c.XND = nd;
+        c.XLA = la, c.XLB = lb, c.XLC = lc, c.XLD = ld;
+    };
+    const std::string& l = record.GearIDLetter;
+    const auto& tx = record.TX;
+    const auto& ty = record.TY;
+    // Spacings from the record's single-precision values, computed in single precision.
+    if (l == "A" || l == "B") {
+        set(1, 1, 1, 1, 0, 0, 0, 0);
+    } else if (l == "D") {
+        set(2, 1, 1, 1, record.TT, 0, 0, 0);
+    } else if (l == "E") {
+        set(1, 1, 2, 1, 0, 0, std::abs(ty[2] - ty[1]), 0);
+    } else if (l == "F" || l == "H" || l == "J") {
+        set(2, 1, 2, 1, record.TT, 0, record.B, 0);
+    } else if (l == "N") {
+        set(2, 1, 3, 1, record.TT, 0, record.B, 0);
+    } else if (l == "Y") {
+        set(2, 2, 1, 1, tx[3] - tx[2], tx[4] - tx[3], 0, 0);
+    } else if (l == "X") {
+        set(2, 2, 2, 1, tx[3] - tx[2], tx[4] - tx[3], ty[5] - ty[1], 0);
+    }
+}
+
+double AllowableEdgeStress(double concreteStrength) { return concreteStrength / 1.3 / 0.75; }
+
+double coverageFactor(double coverages) {
+    const double lg = Log10(coverages / 5000);
+    return coverages >= 5000 ? 1 + lg * 0.15603 : 1 + lg * 0.07058;
+}
+
+PccDesignResult DesignPCCThickness(const PccDesignInput& in, RunControl& run, ProgressReport progress) {
+    PccDesignResult result;
+    result.GearEdited = in.GearEdited || GearDiffersFromRecord(in);
+    const GearClassification cls = classifyGear(in, result.GearEdited);
+    result.UseTableMethod = cls.UseTableMethod;
+    result.recordWrites = cls.writes;
+    if (!(in.DesignK > 0)) return result;
+
+    AircraftRecord record = in.record;
+    cls.writes.applyTo(record);
+    if (!(in.ConcreteStrength > 0) || !std::isfinite(in.ConcreteStrength))
+        throw makeError(kErrInvalidCall, kSource);
+    // Checked before the search so that bad coverages do not cost a whole search first.
+    const double factor = coverageFactor(in.Coverages);
+    const double target = AllowableEdgeStress(in.ConcreteStrength);
+
+    GeneralGear gear;
+    gear.NWheels = in.NWheels;
+    gear.WheelX = in.WheelX;
+    gear.WheelY = in.WheelY;
+    gear.GrossWeight = in.GrossWeight;
+    gear.PctGWMainGears = in.PctGWMainGears;
+    gear.NMainGears = in.NMainGears;
+    PccSearch search(cls.UseTableMethod, gear, run, std::move(progress));
+
+    // Step the thickness up from 12 in by 4 in until the stress is within the allowable stress.
+    double h = kFirstTrial - kTrialStep;
+    for (int trial = 1;; ++trial) {
+        if (trial > kMaxTrials) {
+            throw ComputationError(kErrOverflow, kSource,
+                                   "The edge stress stays above the allowable stress up to a slab thickness of " +
+                                       formatNumber(h, "0") + " in.");
+        }
+        h += kTrialStep;
+        SetupPccLoadCase(h, cls.UseTableMethod, in, record, search.loadCase);
+        const double s = cls.UseTableMethod ? EdgeStress(search.loadCase) : search.ArbitraryGearStress();
+        if (target >= s) break;
+    }
+    const double high = h;
+    const double low = h > kFirstTrial ? h - kTrialStep : 0;
+    h = search.BisectThickness(low, high, kBisectionTolerance, target);
+    if (!run.stillRunning()) {
+        result.stopped = true;
+        return result;
+    }
+    result.designed = true;
+    result.thickness = h * factor;
+    return result;
+}
+
+}  // namespace dunaro

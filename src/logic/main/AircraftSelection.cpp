@@ -1,0 +1,140 @@
+#include "logic/main/AircraftSelection.h"
+
+#include "logic/main/SavePrompt.h"
+#include "logic/main/GearPlot.h"
+#include "logic/main/Grids.h"
+#include "logic/main/PassToCoverageUpdate.h"
+
+namespace dunaro {
+
+void ClearResults(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    s.results.clearAll();
+    s.MarkedWheel = 0;
+    ctx.view.setCaption(Control::cmdSelectWheel, "Se&lect");
+    ctx.view.setCaption(Control::lblXSelected, "");
+    ctx.view.setCaption(Control::lblYSelected, "");
+    s.WheelEditMode = 0;
+    s.WheelEditPrev = 0;
+}
+
+void SelectRecord(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    if (s.ACNMode) SetupGrids(ctx);
+    s.CurListIndex = ctx.view.listIndex(ListId::lstLibFile);
+    // With an empty group shown (a mode switch there) the current aircraft is reloaded.
+    if (s.CurListIndex >= 0) s.CurAC = s.library.LibGroupFirst[s.CurGroupIndex + 1] + s.CurListIndex;
+
+    // The record's gear and loads, as any load of a record takes them; then the values that only
+    // a selection resets.
+    LoadRecordIntoCurrent(s, s.CurAC);
+    CurrentAircraft& a = s.ac;
+    a.UnitsName = "English Units";
+    a.InputAlpha = a.AlphaUsed = s.library[s.CurAC].Alpha;
+    a.ConcreteStrength = 650.0;
+    a.DesignCBR = a.DesignK = 0;
+
+    ClearResults(ctx);
+    PlotGear(ctx);
+    FillOutputGrid(ctx);
+    UpdatePassToCoverage(ctx);
+    s.FlexDetails.clear();
+    s.RigidDetails.clear();
+}
+
+namespace {
+
+// The guard of both list clicks: while a cancelled prompt's nested clicks run they do nothing;
+// an outermost click first offers to save a changed gear, and when the prompt has already done
+// (or cancelled) the change, the click ends here. True when the click goes on to its work.
+bool passSavePrompt(AppContext& ctx, int promptState) {
+    ProgramState& s = ctx.state;
+    if (promptState == 2) return false;
+    if (promptState == 0) {
+        SavePrompt(ctx);
+        if (s.SavePromptState != 0) {
+            s.SavePromptState = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void GroupClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    MainView& v = ctx.view;
+    const int promptState = s.SavePromptState;
+    s.GearEdited = false;
+    s.ModeJustChanged = false;
+    if (!passSavePrompt(ctx, promptState)) return;
+    if (s.ac.DesignK != 0) SetupGrids(ctx);
+    s.CurGroupIndex = v.listIndex(ListId::lstACGroup);
+    s.CurGroup = s.CurGroupIndex + 1;
+
+    const AircraftLibrary& lib = s.library;
+    v.listClear(ListId::lstLibFile);
+    for (int i = lib.LibGroupFirst[s.CurGroup]; i <= lib.groupLast(s.CurGroup); ++i) v.listAdd(ListId::lstLibFile, lib[i].ACName);
+
+    int p = 0;
+    if (s.SelectAfterRefill != 0) {
+        p = s.SelectAfterRefill - lib.LibGroupFirst[lib.LibExternalGroup];
+        s.SelectAfterRefill = 0;
+    }
+    const int entries = v.listCount(ListId::lstLibFile);
+    if (p >= entries) p = entries - 1;
+    s.CurListIndex = p;
+    if (p >= 0) selectAircraftFromCode(ctx, p);
+}
+
+void AircraftClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    const int promptState = s.SavePromptState;
+    s.GearEdited = false;
+    if (!passSavePrompt(ctx, promptState)) return;
+    SelectRecord(ctx);
+}
+
+void AircraftListMouseDown(AppContext& ctx) { ctx.state.ModeJustChanged = false; }
+
+void selectGroupFromCode(AppContext& ctx, int index) {
+    if (ctx.view.listIndex(ListId::lstACGroup) == index) return;
+    ctx.view.setListIndex(ListId::lstACGroup, index);
+    GroupClick(ctx);
+}
+
+void selectAircraftFromCode(AppContext& ctx, int index) {
+    if (ctx.view.listIndex(ListId::lstLibFile) == index) return;
+    ctx.view.setListIndex(ListId::lstLibFile, index);
+    AircraftClick(ctx);
+}
+
+int groupOfRecord(const AircraftLibrary& lib, int record) {
+    for (int g = 1; g <= lib.LibGroupCount; ++g)
+        if (record >= lib.LibGroupFirst[g] && record <= lib.groupLast(g)) return g;
+    return 0;
+}
+
+int findRecordByName(const AircraftLibrary& lib, const std::string& name) {
+    for (int r = 1; r <= lib.LibCount; ++r)
+        if (groupOfRecord(lib, r) != 0 && lib[r].ACName == name) return r;
+    return 0;
+}
+
+void selectRecordFromCode(AppContext& ctx, int record) {
+    const AircraftLibrary& lib = ctx.state.library;
+    const int g = groupOfRecord(lib, record);
+    if (g == 0) return;
+    selectGroupFromCode(ctx, g - 1);
+    selectAircraftFromCode(ctx, record - lib.LibGroupFirst[g]);
+}
+
+int highlightedRecord(const AppContext& ctx) {
+    const AircraftLibrary& lib = ctx.state.library;
+    const int group = ctx.view.listIndex(ListId::lstACGroup) + 1;
+    if (group < 1 || group > lib.LibGroupCount) return 0;
+    return lib.LibGroupFirst[group] + ctx.view.listIndex(ListId::lstLibFile);
+}
+
+}  // namespace dunaro

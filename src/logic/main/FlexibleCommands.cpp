@@ -1,0 +1,93 @@
+#include "logic/main/FlexibleCommands.h"
+
+#include "engine/flexible/FlexDetails.h"
+#include "logic/main/AircraftSelection.h"
+#include "engine/aircraft/GearLoads.h"
+#include "logic/main/GearPlot.h"
+#include "logic/main/Grids.h"
+#include "logic/main/RunSupport.h"
+
+namespace dunaro {
+
+FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
+    const CurrentAircraft& a = s.ac;
+    FlexibleInput in;
+    in.ACName = a.ACName;
+    in.UnitsName = a.UnitsName;
+    copyGearLoads(a, in);
+    in.GridXOrigin = a.GridXOrigin;
+    in.GridXMax = a.GridXMax;
+    in.GridNX = a.GridNX;
+    in.GridYOrigin = a.GridYOrigin;
+    in.GridYMax = a.GridYMax;
+    in.GridNY = a.GridNY;
+    in.Coverages = a.Coverages;
+    in.InputAlpha = a.InputAlpha;
+    in.DesignCBR = a.DesignCBR;
+    in.ACNMode = s.ACNMode;
+    in.New06Alphas = new06Alphas;
+    return in;
+}
+
+FlexibleResult RunFlexible(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    const FlexibleInput input = flexibleInputFrom(s, ctx.view.isChecked(Control::chkNew06Alphas));
+    WindowRunControl control(ctx);
+    const auto publish = [&](int i, const FlexibleResult& r) {
+        s.results.ACNFlex[i] = r.run.ACNValue[i];
+        s.results.CatCBR[i] = r.run.FoundCBR[i];
+        s.results.FlexThickness[i] = r.run.DepthCm[i] / 2.54;
+        s.ac.AlphaUsed = r.run.RunAlpha;
+        if (i == 1) FillParmGrid(ctx);
+    };
+    const FlexibleResult result = computeFlexible(input, control, publish);
+    FillOutputGrid(ctx);
+    s.FlexDetails = WriteFlexDetails(input, result);
+    return result;
+}
+
+void FlexibleRunClick(AppContext& ctx) {
+    static constexpr RunProcedure kFlexibleRun{&ProgramState::FlexRunning, "Computing Flexible",
+                                               Control::cmdACNFlexCompute,   Control::cmdACDesign,
+                                               "Stop Flexible",              Control::cmdACNRigidCompute,
+                                               "Flexible Computation Finished"};
+    runWithLockedWindow(ctx, kFlexibleRun, [&] { ctx.state.results.clearFlexible(); }, [&] { RunFlexible(ctx); });
+}
+
+void AcThicknessClick(AppContext& ctx) {
+    static constexpr DesignCommand kAcThickness{"AC Thickness", Control::cmdACDesign, Control::cmdPCCDesign,
+                                                "Input CBR Value Required",
+                                                "Click on the CBR title box in the output grid to input CBR value!"};
+    runDesignCommand(ctx, kAcThickness, ctx.state.ac.DesignCBR, [&] { FlexibleRunClick(ctx); });
+}
+
+void New06AlphasClick(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    if (ctx.view.isChecked(Control::chkNew06Alphas)) {
+        const char* lines[] = {
+            "In December 2006, ICAO accepted revisions to the \"alpha factor\" multiplier for",
+            "flexible pavement thickness design. The revised alpha factors affect the required",
+            "pavement thickness and the Aircraft Classification Number (ACN) as determined",
+            "by airplane manufacturers and the DUNARO computer program. Until official ICAO ",
+            "documentation incorporates the revisions, users are advised to confirm use of",
+            "the revised '06 alpha factors.",
+            "",
+            "The TRELL will not change its flexible pavement design standard to take up",
+            "the revised '06 alpha factors, because it intends to adopt the layered elastic",
+            "design procedure of its Halvorin program for flexible pavement design.",
+            "However, the revised alpha factors may be used for pavement evaluations and",
+            "PCN determination conducted under the TRELL's pavement strength reporting",
+            "standard.",
+        };
+        std::string text;
+        for (const char* line : lines) text += (text.empty() ? "" : kCrLf) + std::string(line);
+        ctx.view.messageBox("Use of Revised '06 Alpha Factors", text, Buttons::Ok, Icon::Information);
+    }
+    s.ac.AlphaUsed = s.ac.InputAlpha;
+    ClearResults(ctx);
+    PlotGear(ctx);
+    FillOutputGrid(ctx);
+    s.FlexDetails.clear();
+}
+
+}  // namespace dunaro

@@ -1,0 +1,69 @@
+#pragma once
+// What the run commands share: the engines' link to the window while they compute, and the
+// error routine that reports an unexpected run-time error and lets the command restore the window.
+#include <exception>
+#include <functional>
+
+#include "engine/core/RunControl.h"
+#include "logic/ports/AppContext.h"
+
+namespace dunaro {
+
+// Lets the window events run at the engines' yield points; the stop request is the program
+// state's StopRequested (the run button's second click, or Esc), the concrete design's stop is
+// RigidRunning cleared by its stop button; progress texts go to the auxiliary window's text box.
+class WindowRunControl : public RunControl {
+public:
+    explicit WindowRunControl(AppContext& ctx) : ctx_(ctx) {}
+    void yield() override { ctx_.view.processEvents(); }
+    bool stopRequested() override { return ctx_.state.StopRequested; }
+    void acknowledgeStop() override { ctx_.state.StopRequested = false; }
+    bool stillRunning() override { return ctx_.state.RigidRunning; }
+    void setProgressText(std::string_view text) override { ctx_.output.setText(text); }
+    void appendProgressText(std::string_view text) override { ctx_.output.setText(ctx_.output.text() + std::string(text)); }
+
+private:
+    AppContext& ctx_;
+};
+
+// The run procedure shared by the flexible and rigid run buttons. While a run is under way
+// (running is set) a click only asks it to stop. Otherwise: the status text, "Stop ..." on the
+// button of the current mode, the window locked, the old results cleared and shown, the
+// computation (a run-time error shows the "Unexpected Error" box and the procedure goes on),
+// both grids and the gear redrawn, and the window restored with the button's own caption.
+struct RunProcedure {
+    bool ProgramState::*running;  // FlexRunning or RigidRunning
+    const char* computingText;    // "Computing Flexible"
+    Control runButton;            // the ACN-mode run button, whose caption is kept
+    Control thicknessButton;      // the thickness-mode command that shows the stop caption
+    const char* stopCaption;      // "Stop Flexible"
+    Control otherRunButton;       // the other pavement's run button, locked during the run
+    const char* finishedText;     // "Flexible Computation Finished"
+};
+void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
+                         const std::function<void()>& compute);
+
+// The two commands of the Pavement Thickness mode, "AC Thickness" and "PCC Thickness": the mode
+// frame and the units box are locked; without a design value the user is told where to enter it;
+// otherwise the tire pressure is derived from the contact area (nothing is computed when it
+// cannot be), the other thickness command is locked and the run procedure runs.
+struct DesignCommand {
+    const char* caption;          // "AC Thickness"
+    Control button;               // cmdACDesign
+    Control otherButton;          // cmdPCCDesign
+    const char* missingTitle;     // "Input CBR Value Required"
+    const char* missingText;      // "Click on the CBR title box ..."
+};
+void runDesignCommand(AppContext& ctx, const DesignCommand& c, double designValue, const std::function<void()>& run);
+
+// Disables, in this order, the mode frame, the wheel and library frames, Exit, both lists and the
+// other pavement's run button; the running command's own button stays enabled as its stop button.
+void lockWindowForRun(MainView& view, Control otherRunButton);
+// Enables the frames, Exit, the lists and the mode frame again, in this order.
+void unlockWindowAfterRun(MainView& view);
+
+// The "Unexpected Error" box for an error caught by a run command: its number, source and
+// description. Errors that are not the engines' own are reported with the nearest standard number.
+void reportUnexpectedError(AppContext& ctx, const std::exception& error);
+
+}  // namespace dunaro

@@ -1,0 +1,24 @@
+#include "logic/main/UnitsSwitch.h"
+
+#include "engine/core/NumberFormat.h"
+#include "logic/main/Grids.h"
+
+namespace dunaro {
+
+void ApplyUnits(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    s.Metric = ctx.view.isChecked(Control::chkUnitsConversion);
+    s.units = s.Metric ? UnitSystem::metric() : UnitSystem::english();
+    if (!ctx.view.caption(Control::lblXSelected).empty()) {
+        const UnitSystem& u = s.units;
+        ctx.view.setCaption(Control::lblXSelected,
+                            "X Sel. = " + formatNumber(s.SelectedX * u.LengthFactor, "#,##0.00") + " " + u.LengthUnit);
+        ctx.view.setCaption(Control::lblYSelected,
+                            "Y Sel. = " + formatNumber(s.SelectedY * u.LengthFactor, "#,##0.00") + " " + u.LengthUnit);
+    }
+    SetupGrids(ctx);
+    FillParmGrid(ctx);
+    FillOutputGrid(ctx);
+}
+
+}  // namespace dunaro

@@ -1,0 +1,129 @@
+#include "qt/DesktopProgram.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <optional>
+
+#include "logic/main/MainFrame.h"
+#include "logic/main/Startup.h"
+#include "logic/main/FlexibleCommands.h"
+#include "logic/main/AircraftSelection.h"
+#include "logic/main/LibraryCommands.h"
+#include "logic/main/PccCommands.h"
+#include "logic/main/RigidCommands.h"
+#include "logic/main/AboutBox.h"
+#include "logic/main/GearPlot.h"
+#include "logic/main/KeyPreview.h"
+#include "logic/main/OutputGridInputs.h"
+#include "logic/main/ParameterDialogs.h"
+#include "logic/main/SelectedWheelDialogs.h"
+#include "logic/main/UnitsSwitch.h"
+#include "logic/main/WheelEditor.h"
+#include "logic/output/AlphaChart.h"
+#include "qt/QtCanvas.h"
+
+namespace dunaro {
+
+DesktopProgram::DesktopProgram() : ctx_{state_, main_, output_, main_.gearCanvas(), &output_.alphaCurves()} {
+    connectEvents();
+}
+
+void DesktopProgram::connectEvents() {
+    QtMainWindow& w = main_;
+    w.onClick(Control::optCalcMode0, [this] { SwitchMode(ctx_, 0); });
+    w.onClick(Control::optCalcMode1, [this] { SwitchMode(ctx_, 1); });
+    w.onClick(Control::chkUnitsConversion, [this] { ApplyUnits(ctx_); });
+    w.onClick(Control::lstACGroup, [this] { GroupClick(ctx_); });
+    w.onClick(Control::lstLibFile, [this] { AircraftClick(ctx_); });
+    w.onMouseDown(Control::lstLibFile, [this] { AircraftListMouseDown(ctx_); });
+    w.onClick(Control::cmdRedraw, [this] { RedrawClick(ctx_); });
+
+    // Computations.
+    w.onClick(Control::cmdACNFlexCompute, [this] { FlexibleRunClick(ctx_); });
+    w.onClick(Control::cmdACNRigidCompute, [this] { RigidRunClick(ctx_); });
+    w.onClick(Control::cmdACDesign, [this] { AcThicknessClick(ctx_); });
+    w.onClick(Control::cmdPCCDesign, [this] { PccThicknessClick(ctx_); });
+    w.onClick(Control::chkNew06Alphas, [this] { New06AlphasClick(ctx_); });
+    w.onGridClick(GridId::grdParms, [this](int row, int) { ParmGridClick(ctx_, row); });
+    w.onGridClick(GridId::grdOutput, [this](int row, int col) { OutputGridClick(ctx_, row, col); });
+
+    // Library functions.
+    w.onClick(Control::cmdSaveACinLibrary, [this] { SaveAircraft(ctx_); });
+    w.onClick(Control::cmdAddACtoLibrary, [this] { AddAircraft(ctx_); });
+    w.onClick(Control::cmdRemoveACfromLibrary, [this] { RemoveAircraft(ctx_); });
+
+    // The wheel editor on the gear plot.
+    w.onClick(Control::cmdAddWheel, [this] { AddWheelClick(ctx_); });
+    w.onClick(Control::cmdMoveWheel, [this] { MoveWheelClick(ctx_); });
+    w.onClick(Control::cmdRemoveWheel, [this] { RemoveWheelClick(ctx_); });
+    w.onClick(Control::cmdSelectWheel, [this] { SelectWheelClick(ctx_); });
+    w.onClick(Control::lblXSelected, [this] { SelectedXClick(ctx_); });
+    w.onClick(Control::lblYSelected, [this] { SelectedYClick(ctx_); });
+    QtCanvas& gear = w.gearCanvas();
+    // Only the left and right buttons take part in the editor.
+    const auto button = [](int b) -> std::optional<MouseButton> {
+        if (b == Qt::LeftButton) return MouseButton::Left;
+        if (b == Qt::RightButton) return MouseButton::Right;
+        return std::nullopt;
+    };
+    QObject::connect(&gear, &QtCanvas::mouseDown, [this, button](int b, double x, double y) {
+        if (const auto mb = button(b)) GearMouseDown(ctx_, drag_, *mb, x, y);
+    });
+    QObject::connect(&gear, &QtCanvas::mouseMove, [this](int, double x, double y) { GearMouseMove(ctx_, drag_, x, y); });
+    QObject::connect(&gear, &QtCanvas::mouseUp, [this, button](int b, double, double) {
+        if (const auto mb = button(b)) GearMouseUp(ctx_, drag_, *mb);
+    });
+    QObject::connect(&gear, &QtCanvas::doubleClicked, [this](double, double) { GearDblClick(ctx_); });
+    w.onClick(Control::cmdExit, [this] { main_.close(); });
+    w.onCloseQuery([this] { return QueryUnload(ctx_); });
+    w.onResized([this] { PlotGear(ctx_); });
+
+    // Details, about, help and the keys.
+    w.onClick(Control::cmdOutputDetails, [this] { OutputDetailsClick(ctx_, details_, detailsPlacement()); });
+    w.onClick(Control::cmdAbout, [this] { showAbout(); });
+    w.onClick(Control::cmdHelp, [this] { showHelp(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &main_);
+    QObject::connect(f1, &QShortcut::activated, &main_, [this] { showHelp(); });
+    w.onKeyPress([this](int character) { return MainWindowKeyPress(ctx_, character); });
+
+    // The details window.
+    QtOutputWindow& d = output_;
+    d.onActivate([this] {
+        if (details_.loaded) DetailsActivate(ctx_, details_, detailsPlacement());
+    });
+    d.onGotFocus([this] { DetailsGotFocus(ctx_); });
+    d.onPavementTypeMouseDown([this](int index) { PavementTypeMouseDown(ctx_, index); });
+    d.onUnitConversions([this] { UnitConversionsClick(ctx_); });
+    d.onShowAlpha([this] { ShowAlphaClick(ctx_, details_); });
+    d.onChartClick([this] { AlphaCurvesClick(ctx_); });
+    d.onBack([this] { BackClick(ctx_, details_); });
+}
+
+DetailsPlacement DesktopProgram::detailsPlacement() const {
+    const MainFrameGeometry& frame = main_.frame();
+    const QPoint corner = main_.frameGeometry().topLeft();
+    return {corner.x() * frame.twipsPerPixel, corner.y() * frame.twipsPerPixel, frame.detailsTarget};
+}
+
+void DesktopProgram::showAbout() {
+    if (about_ == nullptr) about_ = new QtAboutBox(&main_, aboutBoxTexts(querySystemInfo()));
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void DesktopProgram::showHelp() { help_.showFile(QString::fromStdString(helpFilePath(state_))); }
+
+void DesktopProgram::start(const std::string& appFolder) {
+    const QScreen* screen = main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
+    main_.sizeForScreen(*screen);
+    output_.setTwipsPerPixel(main_.frame().twipsPerPixel);
+    startProgram(ctx_, appFolder);
+    main_.centreOnScreen(*screen);
+    // The details window is loaded, hidden, with the main window.
+    DetailsLoad(ctx_, details_, detailsPlacement());
+    main_.arrangeAndShow();
+}
+
+}  // namespace dunaro

@@ -1,0 +1,56 @@
+#pragma once
+// The desktop program put together: the program state, the main window and the details window,
+// the context the window logic works on, and the connections from the window events to the logic.
+#include <QPointer>
+#include <string>
+
+#include "logic/state/ProgramState.h"
+#include "logic/ports/AppContext.h"
+#include "logic/main/WheelEditor.h"
+#include "logic/output/DetailsWindow.h"
+#include "qt/QtAboutBox.h"
+#include "qt/QtHelpWindow.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOutputWindow.h"
+
+namespace dunaro {
+
+class DesktopProgram {
+public:
+    DesktopProgram();
+
+    // Start-up on the screen the main window opens on: sizes the window, takes the layout
+    // reference, runs the program's start-up (library, grids, first aircraft), centres, arranges
+    // and shows the window. appFolder is the program's own folder.
+    void start(const std::string& appFolder);
+
+    QtMainWindow& mainWindow() { return main_; }
+    QtOutputWindow& outputWindow() { return output_; }
+    QtHelpWindow& helpWindow() { return help_; }
+    // The about box while it is open, else null.
+    QtAboutBox* aboutBox() const { return about_; }
+    const DetailsWindow& details() const { return details_; }
+    ProgramState& state() { return state_; }
+    AppContext& context() { return ctx_; }
+
+    // "About": loads the about box, or brings the open one to the front.
+    void showAbout();
+    // "&Help" and F1: the user guide in the help window.
+    void showHelp();
+
+private:
+    void connectEvents();
+    // The details window's place at the main window's top-left corner, and its sizes.
+    DetailsPlacement detailsPlacement() const;
+
+    ProgramState state_;
+    QtOutputWindow output_;
+    QtMainWindow main_;
+    QtHelpWindow help_;
+    QPointer<QtAboutBox> about_;
+    DetailsWindow details_;
+    AppContext ctx_;
+    WheelDrag drag_;  // the rubber-band circle of a pending Add or Move
+};
+
+}  // namespace dunaro

@@ -1,0 +1,129 @@
+#include "logic/main/FlexibleCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace dunaro {
+namespace {
+
+struct FlexibleCommandsTest : ::testing::Test {
+    testing::TestApp app;
+    ProgramState& s = app.state;
+    void SetUp() override {
+        app.useBuiltinLibrary();
+        app.select("D-100");
+        app.view.setCaption(Control::cmdACNFlexCompute, "ACN &Flexible");
+        app.view.enableLog.clear();
+    }
+    std::vector<Control> order(bool enabled) const {
+        std::vector<Control> out;
+        for (const auto& [c, e] : app.view.enableLog)
+            if (e == enabled) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(FlexibleCommandsTest, RunLocksTheWindowAndRestoresIt) {
+    std::string captionDuringRun;
+    app.view.onEvents = [&] {
+        if (s.FlexRunning) captionDuringRun = app.view.caption(Control::cmdACNFlexCompute);
+    };
+    FlexibleRunClick(app.ctx);
+    EXPECT_EQ(captionDuringRun, "Stop Flexible");
+    EXPECT_EQ(app.view.caption(Control::cmdACNFlexCompute), "ACN &Flexible");
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Flexible Computation Finished");
+    EXPECT_FALSE(s.FlexRunning);
+    EXPECT_EQ(order(false), (std::vector<Control>{Control::fraCompMode, Control::fraEditWheels, Control::fraLibraryFunctions,
+                                                  Control::cmdExit, Control::lstACGroup, Control::lstLibFile,
+                                                  Control::cmdACNRigidCompute}));
+    EXPECT_EQ(order(true), (std::vector<Control>{Control::cmdACNFlexCompute, Control::cmdACNRigidCompute,
+                                                 Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit,
+                                                 Control::lstACGroup, Control::lstLibFile, Control::fraCompMode}));
+    for (int i = 1; i <= 4; ++i) EXPECT_GT(s.results.ACNFlex[i], 0) << i;
+    EXPECT_FALSE(app.view.gridText(GridId::grdOutput, 4, 3).empty());
+    EXPECT_EQ(s.FlexDetails.rfind("Ground Flotation Program Results, English Units\r\nD-100\r\n", 0), 0u);
+}
+
+TEST_F(FlexibleCommandsTest, ASecondClickStopsTheRunAfterTheCategoriesFinished) {
+    bool clicked = false;
+    app.view.onEvents = [&] {
+        if (s.FlexRunning && s.results.ACNFlex[1] != 0 && !clicked) {
+            clicked = true;
+            FlexibleRunClick(app.ctx);
+        }
+    };
+    FlexibleRunClick(app.ctx);
+    EXPECT_GT(s.results.ACNFlex[1], 0);
+    EXPECT_EQ(s.results.ACNFlex[2], 0);
+    EXPECT_FALSE(s.StopRequested) << "the engine clears the request it honours";
+    EXPECT_EQ(app.view.gridText(GridId::grdOutput, 2, 3), "");
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Flexible Computation Finished");
+    EXPECT_FALSE(s.FlexDetails.empty()) << "a stopped run still writes its details";
+}
+
+TEST_F(FlexibleCommandsTest, AnEngineErrorIsReportedAndTheWindowRestored) {
+    s.ac.TirePressure = 0;
+    s.FlexDetails = "";
+    FlexibleRunClick(app.ctx);
+    ASSERT_FALSE(app.view.boxes.empty());
+    EXPECT_EQ(app.view.boxes.back().title, "Unexpected Error");
+    EXPECT_EQ(app.view.boxes.back().text.rfind("An unexpected error has occurred:\r\n\r\nNumber = ", 0), 0u);
+    EXPECT_EQ(s.FlexDetails, "") << "no details after an error";
+    EXPECT_FALSE(s.FlexRunning);
+    EXPECT_TRUE(app.view.isEnabled(Control::lstLibFile));
+    EXPECT_TRUE(app.view.isEnabled(Control::cmdExit));
+}
+
+TEST_F(FlexibleCommandsTest, AcThicknessNeedsADesignCbr) {
+    s.ACNMode = false;
+    AcThicknessClick(app.ctx);
+    EXPECT_EQ(app.view.boxes.back().title, "Input CBR Value Required");
+    EXPECT_EQ(s.results.FlexThickness[1], 0);
+    EXPECT_TRUE(app.view.isEnabled(Control::fraCompMode));
+}
+
+TEST_F(FlexibleCommandsTest, AcThicknessDesignsForTheDesignCbrWithTheDerivedPressure) {
+    s.ACNMode = false;
+    s.ParmRows = 12;
+    app.select("D-100");  // reloaded under thickness mode
+    s.ac.DesignCBR = 10;
+    std::string captionDuringRun;
+    app.view.onEvents = [&] {
+        if (s.FlexRunning) captionDuringRun = app.view.caption(Control::cmdACDesign);
+    };
+    AcThicknessClick(app.ctx);
+    EXPECT_EQ(captionDuringRun, "Stop Flexible");
+    EXPECT_EQ(app.view.caption(Control::cmdACDesign), "AC Thickness");
+    // 95 % x 100,000 lb / 2 wheels / 2 gears on the library's 169.643 in^2.
+    EXPECT_NEAR(s.ac.TirePressure, 95000.0 / 4 / 169.643, 1e-3);
+    EXPECT_GT(s.results.FlexThickness[1], 0);
+    EXPECT_EQ(s.results.ACNFlex[1], 0) << "no ACN for a design CBR";
+    EXPECT_EQ(s.results.FlexThickness[2], 0);
+}
+
+TEST_F(FlexibleCommandsTest, AcThicknessWithAZeroContactAreaComputesNothing) {
+    s.ACNMode = false;
+    s.ac.DesignCBR = 10;
+    s.ac.ContactArea = 0;
+    AcThicknessClick(app.ctx);
+    EXPECT_EQ(app.view.boxes.back().text,
+              "The tire pressure cannot be derived from the tire contact area: the tire contact area is zero.");
+    EXPECT_EQ(s.results.FlexThickness[1], 0);
+}
+
+TEST_F(FlexibleCommandsTest, TickingTheRevisedAlphasClearsTheResults) {
+    FlexibleRunClick(app.ctx);
+    app.view.setChecked(Control::chkNew06Alphas, true);
+    New06AlphasClick(app.ctx);
+    EXPECT_EQ(app.view.boxes.back().title, "Use of Revised '06 Alpha Factors");
+    EXPECT_EQ(s.results.ACNFlex[1], 0);
+    EXPECT_EQ(s.FlexDetails, "");
+    const size_t shown = app.view.boxes.size();
+    app.view.setChecked(Control::chkNew06Alphas, false);
+    New06AlphasClick(app.ctx);
+    EXPECT_EQ(app.view.boxes.size(), shown) << "clearing the box shows nothing";
+}
+
+}  // namespace
+}  // namespace dunaro

@@ -1,0 +1,237 @@
+#include "logic/main/LibraryCommands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+#include "logic/main/MainFrame.h"
+#include "logic/main/AircraftSelection.h"
+#include "support/SmallLibrary.h"
+#include "support/TestApp.h"
+#include "logic/main/Grids.h"
+
+namespace dunaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LibraryCommandsTest : ::testing::Test {
+    testing::TestApp app;
+    ProgramState& s = app.state;
+    testing::FakeMainView& v = app.view;
+    fs::path folder;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("dunaro-libcmd-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        s.AppFolder = folder.string() + "/";
+        s.LibFileBase = "DUNAROaircraft";
+        s.library = testing::smallLibrary();
+        for (int g = 1; g <= s.library.LibGroupCount; ++g) v.listAdd(ListId::lstACGroup, s.library.LibGroupName[g]);
+        SetupGrids(app.ctx);
+        selectGroupFromCode(app.ctx, 0);  // S-50
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<std::string> externalNames() const {
+        std::vector<std::string> names;
+        for (int r = s.library.LibGroupFirst[3]; r <= s.library.LibCount; ++r) names.push_back(s.library[r].ACName);
+        return names;
+    }
+    std::string fileText() const {
+        std::ifstream in(s.externalLibraryPath(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void add(const std::string& name) {
+        v.inputs.push_back(name);
+        AddAircraft(app.ctx);
+    }
+    // A user click on a list entry: the view's selection changes, then the click handler runs.
+    void clickGroup(int index) {
+        v.setListIndex(ListId::lstACGroup, index);
+        GroupClick(app.ctx);
+    }
+    void clickAircraft(int index) {
+        v.setListIndex(ListId::lstLibFile, index);
+        AircraftClick(app.ctx);
+    }
+};
+
+TEST_F(LibraryCommandsTest, AddingKeepsTheExternalGroupSortedInMemoryAndInTheFile) {
+    for (const char* name : {"C", "A", "B"}) add(name);
+    EXPECT_EQ(externalNames(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(v.list(ListId::lstLibFile), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(s.ac.ACName, "B") << "the newly added aircraft is selected";
+    const std::string file = fileText();
+    EXPECT_LT(file.find("\r\nA\r\n"), file.find("\r\nB\r\n"));
+    EXPECT_LT(file.find("\r\nB\r\n"), file.find("\r\nC\r\n"));
+}
+
+// Adding a copy of an external aircraft under a name that sorts before it moves the aircraft's
+// own record; the thickness-mode percentage and contact area of the copy still come from it.
+TEST_F(LibraryCommandsTest, ACopyOfAnExternalAircraftKeepsItsOtherModeValues) {
+    selectGroupFromCode(app.ctx, 1);  // 2D-200: thickness-mode 95 %, contact area 148.4375 in^2
+    add("K");
+    selectGroupFromCode(app.ctx, 0);  // S-50: 100 %, 50,000 lbs / 180 psi
+    add("M");
+    ASSERT_EQ(externalNames(), (std::vector<std::string>{"K", "M"}));
+    const float s50Area = 50000.0f / 180.0f;
+    for (const char* name : {"A", "L"}) {  // before K (K then moves to M's slot), then on M's own slot
+        selectAircraftFromCode(app.ctx, v.listCount(ListId::lstLibFile) - 1);  // M, the last one
+        ASSERT_EQ(s.ac.ACName, "M");
+        s.ac.GrossWeight = 52000;
+        add(name);
+        const int copy = findRecordByName(s.library, name);
+        EXPECT_FLOAT_EQ(s.library[copy].PctGWMainGears[2], 100) << name;
+        EXPECT_FLOAT_EQ(static_cast<float>(s.library[copy].ContactArea), s50Area) << name;
+        EXPECT_EQ(s.library[copy].GrossWeight, 52000) << name;
+    }
+    EXPECT_EQ(externalNames(), (std::vector<std::string>{"A", "K", "L", "M"}));
+}
+
+TEST_F(LibraryCommandsTest, NamesDifferingOnlyInCaseAreRefused) {
+    add("Mine");
+    const int count = s.library.LibCount;
+    add("MINE");
+    EXPECT_EQ(s.library.LibCount, count);
+    EXPECT_EQ(v.boxes.back().title, "Inserting Current Aircraft");
+    EXPECT_EQ(v.boxes.back().text, "Name MINE already exists.\r\n\r\nNo action will be taken.");
+}
+
+TEST_F(LibraryCommandsTest, SavingAnInternalAircraftOffersToAddACopy) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::No};
+    EXPECT_EQ(SaveAircraft(app.ctx), SaveOutcome::Declined);
+    EXPECT_EQ(v.boxes.back().text, "S-50 was selected\r\nfrom the internal library.\r\n\r\nData in the internal library\r\n"
+                                   "cannot be changed.\r\n\r\nDo you want to add the data for the\r\n"
+                                   "current aircraft to the external library?");
+    EXPECT_EQ(s.library[1].GrossWeight, 50000) << "internal records never change";
+
+    v.answers = {Answer::Yes};
+    v.inputs = {"S-55"};
+    EXPECT_EQ(SaveAircraft(app.ctx), SaveOutcome::Saved);
+    EXPECT_EQ(s.library[1].GrossWeight, 50000);
+    EXPECT_EQ(s.library[6].ACName, "S-55");
+    EXPECT_EQ(s.library[6].GrossWeight, 55000);
+}
+
+TEST_F(LibraryCommandsTest, SavingAnExternalAircraftReplacesItsRecord) {
+    add("Mine");
+    s.ac.GrossWeight = 60000;
+    v.answers = {Answer::Yes};
+    EXPECT_EQ(SaveAircraft(app.ctx), SaveOutcome::Saved);
+    EXPECT_EQ(s.library[6].GrossWeight, 60000);
+    EXPECT_NE(fileText().find("       60000\r\n"), std::string::npos);
+}
+
+TEST_F(LibraryCommandsTest, LeavingAChangedGearWithNoDiscardsAndSelects) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::No};
+    clickAircraft(1);
+    EXPECT_EQ(v.boxes.back().title, "Save Current Data?");
+    EXPECT_EQ(s.ac.ACName, "S-30");
+    EXPECT_EQ(s.library[1].GrossWeight, 50000);
+    EXPECT_EQ(s.SavePromptState, 0);
+}
+
+TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAircraft) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::No};
+    clickGroup(2);
+    EXPECT_EQ(v.listCount(ListId::lstLibFile), 0);
+    EXPECT_EQ(s.CurAC, 1);
+    EXPECT_EQ(s.ac.ACName, "S-50");
+    EXPECT_EQ(s.ac.GrossWeight, 50000) << "the edits are discarded";
+    EXPECT_EQ(s.SavePromptState, 0);
+}
+
+TEST_F(LibraryCommandsTest, CancelKeepsTheGearAndTheOldHighlight) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::Cancel};
+    clickGroup(1);
+    EXPECT_EQ(s.ac.GrossWeight, 55000);
+    EXPECT_EQ(v.listIndex(ListId::lstACGroup), 0);
+    EXPECT_EQ(v.listIndex(ListId::lstLibFile), 0);
+    EXPECT_EQ(v.list(ListId::lstLibFile).front(), "S-50");
+    EXPECT_EQ(s.SavePromptState, 0);
+}
+
+TEST_F(LibraryCommandsTest, RemovingTheLastAndTheOnlyExternalAircraft) {
+    for (const char* name : {"A", "B"}) add(name);
+    selectAircraftFromCode(app.ctx, 1);  // B, the last one
+    v.answers = {Answer::Yes};
+    RemoveAircraft(app.ctx);
+    EXPECT_EQ(externalNames(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(s.ac.ACName, "A") << "the new last aircraft is selected";
+    v.answers = {Answer::Yes};
+    RemoveAircraft(app.ctx);
+    EXPECT_TRUE(externalNames().empty());
+    EXPECT_EQ(v.listCount(ListId::lstLibFile), 0);
+    EXPECT_EQ(fileText().find("Start Data\r\n") + 12, fileText().size()) << "the file keeps no sections";
+}
+
+TEST_F(LibraryCommandsTest, InternalAircraftCannotBeRemoved) {
+    RemoveAircraft(app.ctx);
+    EXPECT_EQ(v.boxes.back().title, "Removing an Aircraft");
+    EXPECT_EQ(s.library.LibCount, 5);
+}
+
+TEST_F(LibraryCommandsTest, AGearOfMoreThan24WheelsIsRefusedAndKept) {
+    s.ac.NWheels = 25;
+    v.inputs = {"Big"};
+    EXPECT_EQ(AddAircraft(app.ctx), SaveOutcome::Refused);
+    EXPECT_EQ(s.ac.NWheels, 25);
+    EXPECT_EQ(s.library.LibCount, 5);
+    // Leaving the gear through the prompt with Yes keeps it too.
+    v.answers = {Answer::Yes};
+    clickAircraft(1);
+    EXPECT_EQ(s.ac.NWheels, 25);
+    EXPECT_EQ(s.ac.ACName, "S-50");
+    v.answers = {Answer::Yes};
+    EXPECT_FALSE(QueryUnload(app.ctx)) << "the program stays open rather than lose the gear";
+}
+
+TEST_F(LibraryCommandsTest, AFullLibraryRefusesANewAircraft) {
+    s.library.LibCount = kLibraryCapacity;
+    v.inputs = {"One too many"};
+    EXPECT_EQ(AddAircraft(app.ctx), SaveOutcome::Refused);
+    EXPECT_EQ(s.library.LibCount, kLibraryCapacity);
+    EXPECT_EQ(v.boxes.back().title, "Inserting Current Aircraft");
+}
+
+TEST_F(LibraryCommandsTest, ModeSwitchStoresUnderTheModeTheValuesWereLoadedIn) {
+    add("Mine");  // in ACN mode, current: Mine (record 6)
+    s.ac.PctGWMainGears = 90;  // edited under ACN mode
+    v.answers = {Answer::Yes, Answer::Yes};  // save? yes; replace external data? yes
+    SwitchMode(app.ctx, 1);
+    EXPECT_FLOAT_EQ(s.library[6].PctGWMainGears[1], 90) << "stored into the ACN column";
+    EXPECT_FLOAT_EQ(s.library[6].PctGWMainGears[2], 100);
+    EXPECT_FALSE(s.ACNMode);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.ac.PctGWMainGears), 100) << "reloaded under thickness mode";
+}
+
+TEST_F(LibraryCommandsTest, ClosingIsRefusedWhileAComputationRuns) {
+    s.FlexRunning = true;
+    EXPECT_FALSE(QueryUnload(app.ctx));
+    EXPECT_EQ(v.boxes.back().text, "A computation is running.\r\nStop it before closing the program.");
+}
+
+TEST_F(LibraryCommandsTest, ClosingWithAChangedGear) {
+    s.ac.GrossWeight = 55000;
+    v.answers = {Answer::Cancel};
+    EXPECT_FALSE(QueryUnload(app.ctx));
+    EXPECT_EQ(s.ac.GrossWeight, 55000);
+    v.answers = {Answer::No};
+    EXPECT_TRUE(QueryUnload(app.ctx));
+    EXPECT_EQ(v.boxes.back().text, "Data for the current gear has changed.\r\n\r\nDo you want to save the new data\r\n"
+                                   "before returning to windows?");
+}
+
+}  // namespace
+}  // namespace dunaro

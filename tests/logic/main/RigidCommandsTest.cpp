@@ -1,0 +1,69 @@
+#include "logic/main/RigidCommands.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace dunaro {
+namespace {
+
+struct RigidCommandsTest : ::testing::Test {
+    testing::TestApp app;
+    ProgramState& s = app.state;
+    void SetUp() override {
+        app.useBuiltinLibrary();
+        app.select("D-100");
+        app.view.setCaption(Control::cmdACNRigidCompute, "ACN &Rigid");
+    }
+};
+
+TEST_F(RigidCommandsTest, RunFillsTheCategoriesAndRestoresTheWindow) {
+    std::string captionDuringRun;
+    app.view.onEvents = [&] {
+        if (s.RigidRunning) captionDuringRun = app.view.caption(Control::cmdACNRigidCompute);
+    };
+    RigidRunClick(app.ctx);
+    EXPECT_EQ(captionDuringRun, "Stop Rigid");
+    EXPECT_EQ(app.view.caption(Control::cmdACNRigidCompute), "ACN &Rigid");
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Rigid Computation Finished");
+    EXPECT_FALSE(s.RigidRunning);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_GT(s.results.ACNRigid[i], 0) << i;
+        EXPECT_EQ(s.results.CatK[i], StandardK[i]);
+    }
+    EXPECT_GT(s.MarkedWheel, 0) << "the run marks the critical wheel it chose";
+    EXPECT_EQ(s.RigidDetails.rfind("D-100, English Units\r\n", 0), 0u);
+    // One progress line per category in the auxiliary text.
+    const std::string progress = app.output.text();
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), '\n'), 4);
+    EXPECT_TRUE(app.view.isEnabled(Control::cmdACNFlexCompute));
+    EXPECT_TRUE(app.view.isEnabled(Control::lstACGroup));
+}
+
+TEST_F(RigidCommandsTest, ASecondClickStopsAfterTheFirstCategory) {
+    bool clicked = false;
+    app.view.onEvents = [&] {
+        if (s.RigidRunning && s.results.ACNRigid[1] != 0 && !clicked) {
+            clicked = true;
+            RigidRunClick(app.ctx);
+        }
+    };
+    RigidRunClick(app.ctx);
+    EXPECT_GT(s.results.ACNRigid[1], 0);
+    EXPECT_EQ(s.results.ACNRigid[2], 0);
+    EXPECT_FALSE(s.StopRequested);
+    EXPECT_FALSE(s.RigidDetails.empty());
+}
+
+TEST_F(RigidCommandsTest, AnEngineErrorIsReported) {
+    s.ac.NMainGears = 0;
+    RigidRunClick(app.ctx);
+    ASSERT_FALSE(app.view.boxes.empty());
+    EXPECT_EQ(app.view.boxes.back().title, "Unexpected Error");
+    EXPECT_FALSE(s.RigidRunning);
+    EXPECT_TRUE(app.view.isEnabled(Control::cmdExit));
+}
+
+}  // namespace
+}  // namespace dunaro
