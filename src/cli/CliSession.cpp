@@ -6,7 +6,8 @@
 
 #include "logic/main/Startup.h"
 #include "logic/main/AircraftSelection.h"
-#include "engine/library/LibraryLoading.h"
+#include "engine/library/BuiltinLibrary.h"
+#include "logic/main/LibraryFiles.h"
 #include "logic/main/UnitsSwitch.h"
 
 namespace dunaro::cli {
@@ -27,7 +28,10 @@ Session::Session(const std::string& appFolder, const std::string& libraryFile, b
     // A file that cannot be read, or whose aircraft cannot be read, is bad input: no result is
     // given from a library that silently lacks the user's aircraft. A missing default file or an
     // empty one leaves the built-in library, as in the window.
-    const LibraryReadOutcome read = loadLibraryReadOnly(state, view, libraryFile);
+    buildInternalLibrary(state.library);
+    int count = state.library.LibCount;
+    const LibraryReadOutcome read =
+        readLibraryFile(state, view, count, libraryFile.empty() ? state.externalLibraryPath() : libraryFile);
     if (read == LibraryReadOutcome::ReadError || read == LibraryReadOutcome::NoStartMarker)
         throw UsageError("cannot read the library file " + (libraryFile.empty() ? state.externalLibraryPath() : libraryFile));
     if (metric) {

@@ -2,7 +2,7 @@
 // Loads of the current gear that several commands derive.
 #include <string>
 
-#include "logic/state/ProgramState.h"
+#include "engine/aircraft/CurrentAircraft.h"
 
 namespace dunaro {
 

@@ -1,7 +1,7 @@
 #include "engine/flexible/FlexDetails.h"
 
 #include "engine/core/CheckedMath.h"
-#include "logic/ports/Dialogs.h"
+#include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {

@@ -7,10 +7,11 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/ComputationError.h"
+#include "engine/core/LineEnd.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/library/FileErrors.h"
 #include "engine/library/TextFile.h"
-#include "engine/core/ComputationError.h"
-#include "engine/core/NumberFormat.h"
 
 namespace dunaro {
 
@@ -155,28 +156,17 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-void showReadError(Dialogs& dialogs, int number, const std::string& path) {
-    dialogs.messageBox("File Error",
-                       "Error # " + std::to_string(number) + " occurred reading" + kCrLf + "file " + path + "." +
-                           kCrLf + kCrLf + "It may have been caused by a corrupted file or by" + kCrLf +
-                           "a file with incorrect format. Please check the file." + kCrLf + kCrLf +
-                           "If the error occurred during startup, try loading" + kCrLf +
-                           "another file or create a new file from scratch.",
-                       Buttons::Ok);
-}
 
 // A record holds at most 24 tires; an aircraft with more cannot be loaded without losing tires,
 // and rewriting the file would destroy them, so reading stops before it and the file is kept.
-void showBadTireCount(Dialogs& dialogs, const std::string& name, double tires, const std::string& path) {
+LibraryNotice badTireCountNotice(const std::string& name, double tires, const std::string& path) {
     const bool tooMany = tires > kTiresPerRecord;
-    dialogs.messageBox(tooMany ? "Too Many Tires" : "Invalid Number of Tires",
-                       "The aircraft " + name + " in file " + path + " has " + formatNumber(tires, "0") +
-                           " tires." + kCrLf +
-                           (tooMany ? "A library aircraft can have at most " + std::to_string(kTiresPerRecord) +
-                                          " tires on its evaluation gear."
-                                    : std::string("The number of tires cannot be negative.")) +
-                           kCrLf + kCrLf + "No more aircraft will be loaded.",
-                       Buttons::Ok);
+    return {tooMany ? "Too Many Tires" : "Invalid Number of Tires",
+            "The aircraft " + name + " in file " + path + " has " + formatNumber(tires, "0") + " tires." + kCrLf +
+                (tooMany ? "A library aircraft can have at most " + std::to_string(kTiresPerRecord) +
+                               " tires on its evaluation gear."
+                         : std::string("The number of tires cannot be negative.")) +
+                kCrLf + kCrLf + "No more aircraft will be loaded."};
 }
 
 // The contact area that the ACN load per tire and the tire pressure give. Replaces an area read
@@ -210,16 +200,17 @@ std::string oneLine(std::string name) {
 
 int storedTires(const AircraftRecord& r) { return std::clamp(r.NTires, 0, kTiresPerRecord); }
 
-std::string externalLibraryText(const ProgramState& s) {
+}  // namespace
+
+std::string externalLibraryText(const AircraftLibrary& lib, const std::string& formatTag, const std::string& headerText) {
     std::string text = std::string(kLibFormatCurrent) + kCrLf;
-    if (s.LibFormatTag == kLibFormatCurrent) {
-        text += s.LibHeaderText;
+    if (formatTag == kLibFormatCurrent) {
+        text += headerText;
     } else {
         for (const char* l : kStandardInformation) text += std::string(l) + kCrLf;
     }
     text += std::string(kStartData) + kCrLf;
 
-    const AircraftLibrary& lib = s.library;
     const int g = lib.LibExternalGroup;
     const int first = std::max(1, g >= 1 && g <= kGroupSlots ? lib.LibGroupFirst[static_cast<size_t>(g)] : lib.LibCount + 1);
     const int last = std::min(lib.LibCount, kLibraryCapacity);
@@ -243,13 +234,13 @@ std::string externalLibraryText(const ProgramState& s) {
 
 // The export always uses "." as decimal point, as every number text of the program does, so that
 // it reads the same on every system.
-std::string libraryExportText(const ProgramState& s) {
+std::string libraryExportText(const AircraftLibrary& lib) {
     std::string text;
     for (const char* l : kExportHeader) text += std::string(l) + kCrLf;
     const auto line = [&text](const std::string& l) { text += l + kCrLf; };
-    const int last = std::min(s.library.LibCount, kLibraryCapacity);
+    const int last = std::min(lib.LibCount, kLibraryCapacity);
     for (int i = 1; i <= last; ++i) {
-        const AircraftRecord& r = s.library[i];
+        const AircraftRecord& r = lib[i];
         line(RightJustify(8, oneLine(r.ACName)));
         line(RightJustify(8, formatNumber(r.GrossWeight, "0")));
         line(RightJustify(12, formatNumber(r.EvalGearFraction[1] * 100.0f, "0.000")));
@@ -265,24 +256,6 @@ std::string libraryExportText(const ProgramState& s) {
     return text;
 }
 
-// Replaces the file by text, asking through FileErrorAnswer what to do after a failure.
-bool writeFileAnswering(Dialogs& dialogs, const std::string& path, const std::string& text) {
-    for (;;) {
-        const std::error_code error = replaceFile(path, text);
-        if (!error) return true;
-        const int number = fileErrorNumber(error, path);
-        const FileErrorAction action = FileErrorAnswer(dialogs, number, path);
-        if (action == FileErrorAction::Repeat) continue;
-        if (action == FileErrorAction::Unknown)
-            dialogs.messageBox("File Error", "Error # " + std::to_string(number) + " occurred writing" + kCrLf +
-                                                 "file " + path + ".",
-                               Buttons::Ok);
-        return false;
-    }
-}
-
-}  // namespace
-
 std::string chooseLibFileBase(const std::string& appFolder) {
     std::error_code ignored;
     const bool standardThere = std::filesystem::exists(appFolder + kLibFileBaseStandard + kLibFileExtension, ignored);
@@ -290,10 +263,20 @@ std::string chooseLibFileBase(const std::string& appFolder) {
     return !standardThere && oldThere ? kLibFileBaseOld : kLibFileBaseStandard;
 }
 
-LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count, const std::string& path) {
-    const auto finish = [&](LibraryReadOutcome outcome) {
-        s.library.LibCount = count;
-        return outcome;
+LibraryNotice readErrorNotice(int number, const std::string& path) {
+    return {"File Error", "Error # " + std::to_string(number) + " occurred reading" + kCrLf + "file " + path + "." + kCrLf +
+                              kCrLf + "It may have been caused by a corrupted file or by" + kCrLf +
+                              "a file with incorrect format. Please check the file." + kCrLf + kCrLf +
+                              "If the error occurred during startup, try loading" + kCrLf +
+                              "another file or create a new file from scratch."};
+}
+
+LibraryFileContents parseLibraryFile(const std::string& path, int room) {
+    LibraryFileContents file;
+    const auto finish = [&](LibraryReadOutcome outcome, std::optional<LibraryNotice> notice = std::nullopt) {
+        file.outcome = outcome;
+        file.notice = std::move(notice);
+        return file;
     };
 
     std::error_code existsError;
@@ -302,59 +285,51 @@ LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count
         const size_t slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        dialogs.messageBox("No External Aircraft Library File",
-                           "An external aircraft library file named " + name + kCrLf + "does not exist in " + folder + ".",
-                           Buttons::Ok);
-        return finish(LibraryReadOutcome::NoFile);
+        return finish(LibraryReadOutcome::NoFile,
+                      LibraryNotice{"No External Aircraft Library File",
+                                    "An external aircraft library file named " + name + kCrLf + "does not exist in " +
+                                        folder + "."});
     }
 
     std::string content;
-    for (;;) {
-        const std::error_code error = readWholeFile(path, content);
-        if (!error) break;
-        const int number = fileErrorNumber(error, path);
-        const FileErrorAction action = FileErrorAnswer(dialogs, number, path);
-        if (action == FileErrorAction::Repeat) continue;
-        if (action == FileErrorAction::Unknown) showReadError(dialogs, number, path);
+    if (const std::error_code error = readWholeFile(path, content)) {
+        file.fileError = fileErrorNumber(error, path);
         return finish(LibraryReadOutcome::ReadError);
     }
     // Titles of the two boxes below are our own choice: they name what is wrong with the file.
     if (content.empty()) {
-        dialogs.messageBox("Empty External Aircraft Library File",
-                           "File " + path + " is empty or does not exist." + kCrLf + kCrLf + "No action will be taken now.",
-                           Buttons::Ok);
-        return finish(LibraryReadOutcome::EmptyFile);
+        return finish(LibraryReadOutcome::EmptyFile,
+                      LibraryNotice{"Empty External Aircraft Library File",
+                                    "File " + path + " is empty or does not exist." + kCrLf + kCrLf +
+                                        "No action will be taken now."});
     }
 
     LibraryTextReader in(content);
-    s.LibFormatTag = trimmed(in.line());
-    s.LibHeaderText.clear();
-    const bool oldFormat = s.LibFormatTag == kLibFormatOld;
+    file.formatTag = trimmed(in.line());
+    const bool oldFormat = file.formatTag == kLibFormatOld;
     if (!oldFormat) {
         for (;;) {
             if (in.atEnd()) {
-                dialogs.messageBox("No Start Data Marker",
-                                   "The Start Data marker does not exist in " + path + "." + kCrLf + kCrLf +
-                                       "Aircraft data cannot be read.",
-                                   Buttons::Ok);
-                return finish(LibraryReadOutcome::NoStartMarker);
+                return finish(LibraryReadOutcome::NoStartMarker,
+                              LibraryNotice{"No Start Data Marker", "The Start Data marker does not exist in " + path +
+                                                                         "." + kCrLf + kCrLf +
+                                                                         "Aircraft data cannot be read."});
             }
             const std::string l = in.line();
             if (trimmed(l) == kStartData) break;  // stray blanks around the marker do no harm
-            s.LibHeaderText += l + kCrLf;
+            file.headerText += l + kCrLf;
         }
     }
 
     for (;;) {
         // The library's capacity is tested before the end of the file, so a file that fills the
         // library exactly is also reported as too large (and left as it is).
-        if (count + 1 > kLibraryCapacity) {
-            dialogs.messageBox("Too Many Sections",
-                               "The maximum number of aircraft allowed is " + std::to_string(kLibraryCapacity) + "." +
-                                   kCrLf + "The external library file exceeds this value." + kCrLf +
-                                   "No more aircraft will be loaded.",
-                               Buttons::Ok);
-            return finish(LibraryReadOutcome::TooManySections);
+        if (static_cast<int>(file.aircraft.size()) + 1 > room) {
+            return finish(LibraryReadOutcome::TooManySections,
+                          LibraryNotice{"Too Many Sections", "The maximum number of aircraft allowed is " +
+                                                                 std::to_string(kLibraryCapacity) + "." + kCrLf +
+                                                                 "The external library file exceeds this value." +
+                                                                 kCrLf + "No more aircraft will be loaded."});
         }
         if (in.atEnd()) break;
 
@@ -369,10 +344,8 @@ LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count
             r.PctGWMainGears[1] = single(in.number());
             r.PctGWMainGears[2] = single(in.number());
             const double tires = roundHalfEven(in.number());
-            if (tires < 0 || tires > kTiresPerRecord) {
-                showBadTireCount(dialogs, r.ACName, tires, path);
-                return finish(LibraryReadOutcome::BadTireCount);
-            }
+            if (tires < 0 || tires > kTiresPerRecord)
+                return finish(LibraryReadOutcome::BadTireCount, badTireCountNotice(r.ACName, tires, path));
             r.NTires = static_cast<int>(tires);
             for (size_t k = 1; k <= static_cast<size_t>(r.NTires); ++k) {
                 if (oldFormat) {
@@ -395,30 +368,19 @@ LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count
             // An aircraft cut short by the end of the file is dropped silently. Any other fault
             // (a field that is not a number) is shown; the half-read aircraft is dropped too, so
             // that no aircraft with made-up zero fields reaches the list.
-            if (fault.number != kErrPastEndOfFile) showReadError(dialogs, fault.number, path);
-            return finish(fault.number == kErrPastEndOfFile ? LibraryReadOutcome::CutShort : LibraryReadOutcome::ReadError);
+            if (fault.number == kErrPastEndOfFile) return finish(LibraryReadOutcome::CutShort);
+            return finish(LibraryReadOutcome::ReadError, readErrorNotice(fault.number, path));
         }
         r.Alpha = 0;
         r.Coverages = kDefaultCoverages;
         applyContactAreaRule(r);
-        s.library[++count] = r;
+        file.aircraft.push_back(r);
     }
     return finish(LibraryReadOutcome::Complete);
 }
 
-LibraryReadOutcome ReadExternalLibrary(ProgramState& s, Dialogs& dialogs, int& count) {
-    const LibraryReadOutcome outcome = readLibraryFile(s, dialogs, count, s.externalLibraryPath());
-    // Rewritten only after a complete read, so the file always ends up in the current format.
-    if (outcome == LibraryReadOutcome::Complete) WriteExternalLibrary(s, dialogs);
-    return outcome;
-}
-
-bool WriteExternalLibrary(const ProgramState& s, Dialogs& dialogs) {
-    return writeFileAnswering(dialogs, s.externalLibraryPath(), externalLibraryText(s));
-}
-
-bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs) {
-    return writeFileAnswering(dialogs, s.AppFolder + kLibraryExportName, libraryExportText(s));
+void appendExternalAircraft(AircraftLibrary& lib, const std::vector<AircraftRecord>& aircraft) {
+    for (const AircraftRecord& r : aircraft) lib[++lib.LibCount] = r;
 }
 
 }  // namespace dunaro

@@ -14,10 +14,11 @@
 // with the numbers laid out differently but in the same order reads as well. The older "Format1"
 // file has no information lines and no "Start Data" line, starts each aircraft with the name of a
 // unit system on a line of its own and gives TY before TX.
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "logic/ports/Dialogs.h"
-#include "logic/state/ProgramState.h"
+#include "engine/aircraft/AircraftRecord.h"
 
 namespace dunaro {
 
@@ -44,26 +45,41 @@ enum class LibraryReadOutcome {
     ReadError,        // the file cannot be read, or a field is not a number; the aircraft before are kept
 };
 
-// Appends the aircraft of the external library file (AppFolder + LibFileBase + ".Ext") to the
-// library after record count and returns the new last record number in count; LibCount follows
-// count. Sets LibFormatTag and LibHeaderText from the file. When every aircraft has been read the
-// file is rewritten in the current format (WriteExternalLibrary); after any problem it is left
-// as it is, so nothing of the user's is lost. Every problem is shown through dialogs.
-LibraryReadOutcome ReadExternalLibrary(ProgramState& s, Dialogs& dialogs, int& count);
+// A message for the user about the file: the title and text of a box with an OK button.
+struct LibraryNotice {
+    std::string title, text;
+};
 
-// The same read from any library file, which is never rewritten (for reading without changing
-// the file, as the command line does).
-LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count, const std::string& path);
+// What a read of a library file found. Nothing is shown or changed: the caller presents the
+// notice and takes the aircraft.
+struct LibraryFileContents {
+    LibraryReadOutcome outcome = LibraryReadOutcome::Complete;
+    std::vector<AircraftRecord> aircraft;  // in file order, each with the contact-area rule applied
+    std::string formatTag;                 // the first line, trimmed
+    std::string headerText;                // the information lines before "Start Data", each with CR LF
+    // The file could not be read: the file error number of the operating system's failure, which
+    // the "File Error" box explains (0 otherwise). notice is then empty.
+    int fileError = 0;
+    std::optional<LibraryNotice> notice;  // every other problem worth a word; none for a cut-short end
+};
 
-// Rewrites the external library file from the records of the "External Library" group
-// (LibGroupFirst(LibExternalGroup) .. LibCount), with the information text read from a
-// "DUNAROFormat1" file or else the standard one. The old file is replaced only once the new one is
-// complete. Failures are shown through FileErrorAnswer (Retry repeats); false when the file could
-// not be written.
-bool WriteExternalLibrary(const ProgramState& s, Dialogs& dialogs);
+// Reads the library file at path. room is the number of records the library can still take; a
+// file with more aircraft ends the read with TooManySections (the library's capacity is tested
+// before the end of the file, so a file that fills the library exactly is reported too).
+LibraryFileContents parseLibraryFile(const std::string& path, int room);
 
-// Writes the text export "DUNARO Aircraft Data.txt" of records 1..LibCount into AppFolder, as
-// safely as the library file. False, after a message, when it could not be written.
-bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs);
+// The box shown when a file error has no message of its own: "Error # n occurred reading ...".
+LibraryNotice readErrorNotice(int number, const std::string& path);
+
+// Appends aircraft to the library after record LibCount, the last group's "External Library".
+void appendExternalAircraft(AircraftLibrary& lib, const std::vector<AircraftRecord>& aircraft);
+
+// The text of the external library file: the records of the "External Library" group
+// (LibGroupFirst(LibExternalGroup) .. LibCount), after the information text read from a
+// "DUNAROFormat1" file (formatTag and headerText as read) or else the standard one.
+std::string externalLibraryText(const AircraftLibrary& lib, const std::string& formatTag, const std::string& headerText);
+
+// The text export "DUNARO Aircraft Data.txt" of records 1..LibCount.
+std::string libraryExportText(const AircraftLibrary& lib);
 
 }  // namespace dunaro

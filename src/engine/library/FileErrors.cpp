@@ -5,30 +5,22 @@
 
 namespace dunaro {
 
-FileErrorAction FileErrorAnswer(Dialogs& dialogs, int errorNumber, const std::string& path) {
-    std::string text;
-    Buttons buttons = Buttons::Ok;
+std::optional<FileErrorMessage> fileErrorMessage(int errorNumber, const std::string& path) {
     switch (errorNumber) {
     case kErrIllegalFileName:
-    case kErrBadFileName: text = path + " path or file name is illegal."; break;
-    case kErrFileNotFound: text = "Cannot find " + path + "."; break;
-    case kErrFileAccess: text = "Can't open " + path + " for that type of access."; break;
-    case kErrFileAlreadyOpen: text = path + " is already open."; break;
-    case kErrDiskFull: text = "The disk is full."; break;
+    case kErrBadFileName: return FileErrorMessage{path + " path or file name is illegal."};
+    case kErrFileNotFound: return FileErrorMessage{"Cannot find " + path + "."};
+    case kErrFileAccess: return FileErrorMessage{"Can't open " + path + " for that type of access."};
+    case kErrFileAlreadyOpen: return FileErrorMessage{path + " is already open."};
+    case kErrDiskFull: return FileErrorMessage{"The disk is full."};
     case kErrPastEndOfFile:
-        text = path + " has a nonstandard end-of-file marker," + "or an attempt was made to read beyond " +
-               "the end-of-file marker.";
-        break;
-    case kErrDiskUnavailable:
-        text = "The disk appears to be unavailable.";
-        buttons = Buttons::RetryCancel;
-        break;
-    case kErrDiskNotReady: text = "The disk is not ready."; break;
-    case kErrPathNotFound: text = "The path for " + path + " doesn't exist."; break;
-    default: return FileErrorAction::Unknown;
+        return FileErrorMessage{path + " has a nonstandard end-of-file marker," + "or an attempt was made to read beyond " +
+                                "the end-of-file marker."};
+    case kErrDiskUnavailable: return FileErrorMessage{"The disk appears to be unavailable.", true};
+    case kErrDiskNotReady: return FileErrorMessage{"The disk is not ready."};
+    case kErrPathNotFound: return FileErrorMessage{"The path for " + path + " doesn't exist."};
+    default: return std::nullopt;
     }
-    const Answer answer = dialogs.messageBox("File Error", text, buttons, Icon::Exclamation);
-    return answer == Answer::Retry ? FileErrorAction::Repeat : FileErrorAction::Stop;
 }
 
 int fileErrorNumber(const std::error_code& error, const std::string& path) {

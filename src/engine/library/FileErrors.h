@@ -2,10 +2,9 @@
 // File errors of the external library file and the text export: the error numbers, the message
 // table that tells the user what went wrong, and the translation of the operating system's
 // failures into those numbers.
+#include <optional>
 #include <string>
 #include <system_error>
-
-#include "logic/ports/Dialogs.h"
 
 namespace dunaro {
 
@@ -24,16 +23,13 @@ enum FileErrorNumber : int {
     kErrPathNotFound = 76,
 };
 
-// What the caller of FileErrorAnswer does next.
-enum class FileErrorAction {
-    Repeat,   // the user chose Retry: repeat the failed operation
-    Stop,     // the user acknowledged the message: close the file and give up
-    Unknown,  // no message for this number: the caller shows its own
+// The text of the "File Error" box for a file error, and whether the user may retry; none for a
+// number that has no message of its own (the caller then shows its own).
+struct FileErrorMessage {
+    std::string text;
+    bool offersRetry = false;
 };
-
-// Shows the message for a file error (title "File Error", exclamation icon) and returns what the
-// caller does next.
-FileErrorAction FileErrorAnswer(Dialogs& dialogs, int errorNumber, const std::string& path);
+std::optional<FileErrorMessage> fileErrorMessage(int errorNumber, const std::string& path);
 
 // The file error number for an operating-system failure on path. A missing file is 53 when its
 // folder exists and 76 ("path doesn't exist") when the folder does not; failures without a

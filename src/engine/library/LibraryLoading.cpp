@@ -1,21 +1,19 @@
 #include "engine/library/LibraryLoading.h"
 
 #include "engine/library/BuiltinLibrary.h"
-#include "engine/library/ExternalLibraryFile.h"
 
 namespace dunaro {
 
-void BuildLibrary(ProgramState& s, Dialogs& dialogs) {
-    buildInternalLibrary(s.library);
-    int count = s.library.LibCount;
-    ReadExternalLibrary(s, dialogs, count);
-    WriteLibraryExport(s, dialogs);
+LoadedLibrary loadLibrary(const std::string& path) {
+    LoadedLibrary loaded;
+    buildInternalLibrary(loaded.library);
+    loaded.file = parseLibraryFile(path, kLibraryCapacity - loaded.library.LibCount);
+    appendExternalAircraft(loaded.library, loaded.file.aircraft);
+    return loaded;
 }
 
-LibraryReadOutcome loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path) {
-    buildInternalLibrary(s.library);
-    int count = s.library.LibCount;
-    return readLibraryFile(s, dialogs, count, path.empty() ? s.externalLibraryPath() : path);
+std::string externalLibraryPath(const std::string& appFolder) {
+    return appFolder + chooseLibFileBase(appFolder) + kLibFileExtension;
 }
 
 }  // namespace dunaro

@@ -1,19 +1,22 @@
 #pragma once
-// Filling the library: the built-in aircraft, then the user's external library file.
+// The whole library for reading only: the built-in aircraft followed by those of a library file.
 #include <string>
 
+#include "engine/aircraft/AircraftRecord.h"
 #include "engine/library/ExternalLibraryFile.h"
-#include "logic/ports/Dialogs.h"
-#include "logic/state/ProgramState.h"
 
 namespace dunaro {
 
-// The program's start: built-in aircraft, the external file (rewritten in the current format
-// when it was read completely), then the text export of the whole library.
-void BuildLibrary(ProgramState& s, Dialogs& dialogs);
+struct LoadedLibrary {
+    AircraftLibrary library;
+    LibraryFileContents file;  // how the read of the file ended; its aircraft are in the library
+};
 
-// The same library for reading only: no file is written. path is the external library file to
-// read; empty means the program's own file in AppFolder. Returns how the read of that file ended.
-LibraryReadOutcome loadLibraryReadOnly(ProgramState& s, Dialogs& dialogs, const std::string& path);
+// The built-in library with the aircraft of the library file at path appended to the
+// "External Library" group, as the program's start-up reads them. No file is written.
+LoadedLibrary loadLibrary(const std::string& path);
+
+// The program's own external library file in appFolder (which ends with a separator).
+std::string externalLibraryPath(const std::string& appFolder);
 
 }  // namespace dunaro

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "logic/ports/Dialogs.h"
+#include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {

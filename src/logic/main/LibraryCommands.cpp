@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "logic/main/AircraftSelection.h"
-#include "engine/library/ExternalLibraryFile.h"
+#include "logic/main/LibraryFiles.h"
 
 namespace dunaro {
 

@@ -2,7 +2,7 @@
 
 #include "logic/main/AircraftSelection.h"
 #include "engine/library/ExternalLibraryFile.h"
-#include "engine/library/LibraryLoading.h"
+#include "logic/main/LibraryFiles.h"
 #include "logic/main/Grids.h"
 #include "logic/main/UnitsSwitch.h"
 

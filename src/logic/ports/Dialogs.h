@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LineEnd.h"
+
 namespace dunaro {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
-
-inline constexpr const char* kCrLf = "\r\n";
 
 struct Dialogs {
     virtual ~Dialogs() = default;

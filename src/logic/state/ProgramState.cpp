@@ -4,18 +4,6 @@
 
 namespace dunaro {
 
-void CategoryResults::clearFlexible() {
-    CatCBR.fill(0);
-    FlexThickness.fill(0);
-    ACNFlex.fill(0);
-}
-
-void CategoryResults::clearRigid() {
-    CatK.fill(0);
-    RigidThickness.fill(0);
-    ACNRigid.fill(0);
-}
-
 bool effectiveAcnMode(const ProgramState& s, int highlightedRecord) {
     if (s.ModeJustChanged && highlightedRecord == s.CurAC) return !s.ACNMode;
     return s.ACNMode;

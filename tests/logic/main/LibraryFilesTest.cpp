@@ -1,4 +1,4 @@
-#include "engine/library/ExternalLibraryFile.h"
+#include "logic/main/LibraryFiles.h"
 
 #include <algorithm>
 #include <csignal>
