@@ -94,9 +94,6 @@ GearGeometry ComputeGearGeometry(const GearGeometryInput& in) {
     g.xc = c.xc;
     g.yc = c.yc;
 
-    if (in.RecordGridNX != 0 && in.RecordGridNY != 0) return g;
-    g.defaultGridComputed = true;
-
     // Mirror test on whole inches: offsets from the centroid truncated toward zero. e counts the
     // wheels with a mirror image across the centroid axis parallel to X (same x, opposite y), f
     // those across the axis parallel to Y; a wheel on an axis is its own image.
@@ -121,6 +118,10 @@ GearGeometry ComputeGearGeometry(const GearGeometryInput& in) {
     const bool aboutX = e == n;
     const bool aboutY = f == n;
     g.GearSymmetry = aboutX ? (aboutY ? 1 : 2) : (aboutY ? 3 : 4);
+
+    // A grid of the record's own stands; the symmetry is the gear's all the same.
+    if (in.RecordGridNX != 0 && in.RecordGridNY != 0) return g;
+    g.defaultGridComputed = true;
 
     double minDx = 1e35, maxDx = -1e35, minDy = 1e35, maxDy = -1e35;
     for (int k = 1; k <= n; ++k) {

@@ -41,7 +41,7 @@ struct GearGeometry {
     double ContactRadius = 0;    // in, radius of the circle of the tire contact area
     double xc = 0, yc = 0;       // centroid of the wheels
     // True when the default response grid below was computed; false when the record has a grid
-    // of its own, whose values and symmetry case the caller keeps.
+    // of its own, whose values the caller keeps.
     bool defaultGridComputed = false;
     double GridXOrigin = 0, GridXMax = 0, GridNX = 0;  // along X, the longitudinal direction
     double GridYOrigin = 0, GridYMax = 0, GridNY = 0;  // along Y, the lateral direction
@@ -60,7 +60,7 @@ struct GearCentroid {
 // either array.
 GearCentroid gearCentroid(std::span<const double> xs, std::span<const double> ys, int n);
 
-// Contact radius, centroid and, when the record gives no grid, the gear's symmetry and the
+// Contact radius, centroid, the gear's symmetry and, when the record gives no grid, the
 // default response grid: over the whole gear, or over the half or quadrant that its symmetry
 // makes sufficient, with a spacing of a third of the contact radius and 9 to 35 points per
 // direction. A layout or loading it cannot work with is reported in GearGeometry::fault; only

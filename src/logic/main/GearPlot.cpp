@@ -143,6 +143,7 @@ void PlotGear(AppContext& ctx) {
     const bool recordGrid = record.GridNX != 0 && record.GridNY != 0;
     if (g.ok()) {
         a.ContactRadius = g.ContactRadius;
+        a.GearSymmetry = g.GearSymmetry;
         if (g.defaultGridComputed) {
             a.GridXOrigin = g.GridXOrigin;
             a.GridXMax = g.GridXMax;
@@ -150,7 +151,6 @@ void PlotGear(AppContext& ctx) {
             a.GridYOrigin = g.GridYOrigin;
             a.GridYMax = g.GridYMax;
             a.GridNY = g.GridNY;
-            a.GearSymmetry = g.GearSymmetry;
         }
     } else {
         // Without a contact radius nothing that is sized by it can be drawn: the wheels, the

@@ -150,7 +150,8 @@ TEST(GearGeometry, RecordGridStandsUnlessACountIsZero) {
         const GearGeometry g = geometryOf(kDualTandem, dualTandemLoading(), c.nx, c.ny);
         ASSERT_TRUE(g.ok());
         EXPECT_EQ(g.defaultGridComputed, c.computed) << c.nx << " " << c.ny;
-        EXPECT_DOUBLE_EQ(g.xc, 29);  // radius and centroid come in either case
+        EXPECT_DOUBLE_EQ(g.xc, 29);  // radius, centroid and symmetry come in either case
+        EXPECT_EQ(g.GearSymmetry, 1);
         EXPECT_GT(g.ContactRadius, 9);
     }
 }

@@ -161,7 +161,7 @@ TEST_F(GearPlotTest, StoredGridIsDrawnAsStored) {
     EXPECT_EQ(s.ac.GridNX, 5);
     EXPECT_EQ(s.ac.GridXOrigin, 5);
     EXPECT_EQ(s.ac.GridNY, 1);
-    EXPECT_EQ(s.ac.GearSymmetry, 0) << "a stored grid leaves the symmetry case alone";
+    EXPECT_EQ(s.ac.GearSymmetry, 1) << "the symmetry is the gear's own, whatever grid it has";
     const auto alongY = gridLines(true);
     ASSERT_EQ(alongY.size(), 5u);
     for (int l = 0; l < 5; ++l) EXPECT_TRUE(at(alongY[l], -20, 5 + 10 * l, 20, 5 + 10 * l, 1e-12)) << l;

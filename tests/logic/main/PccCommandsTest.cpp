@@ -70,5 +70,37 @@ TEST_F(PccCommandsTest, TheStopButtonEndsTheDesignWithoutAThickness) {
     EXPECT_TRUE(app.view.isEnabled(Control::lstLibFile));
 }
 
+TEST(PccDesignOfAGearWithItsOwnGrid, DoesNotDependOnTheAircraftSelectedBefore) {
+    // A skewed two-wheel gear whose record carries its own response grid: the design reads the
+    // gear's symmetry, which must be this gear's and not that of the aircraft looked at before.
+    AircraftRecord skew;
+    skew.ACName = "Skew Two";
+    skew.GrossWeight = 60000;
+    skew.NMainGears = 2;
+    skew.PctGWMainGears = {0, 95, 95};
+    skew.NTires = 2;
+    skew.TX = {0, -10, 12};
+    skew.TY = {0, 0, 30};
+    skew.TirePressure = 120;
+    skew.ContactArea = 237.5;
+    skew.Coverages = 10000;
+    skew.GridXOrigin = -20, skew.GridXMax = 20, skew.GridNX = 9;
+    skew.GridYOrigin = -10, skew.GridYMax = 40, skew.GridNY = 9;
+    const auto design = [&](const char* before) {
+        testing::TestApp app;
+        app.useBuiltinLibrary();
+        app.state.library[++app.state.library.LibCount] = skew;
+        if (before) app.select(before);
+        SwitchMode(app.ctx, 1);
+        app.select("Skew Two");
+        app.state.ac.DesignK = 200;
+        PccThicknessClick(app.ctx);
+        return app.state.results.RigidThickness[1];
+    };
+    const double alone = design(nullptr);
+    EXPECT_GT(alone, 5);
+    for (const char* before : {"S-50", "B747-400", "B777-300 ER"}) EXPECT_EQ(design(before), alone) << before;
+}
+
 }  // namespace
 }  // namespace dunaro
