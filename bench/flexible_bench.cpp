@@ -6,17 +6,15 @@
 
 #include <string>
 
-#include "BenchSession.h"
-#include "logic/main/FlexibleCommands.h"
+#include "BuiltinAircraft.h"
 
 namespace dunaro {
 namespace {
 
 // The ACN-mode input of a built-in aircraft, as selecting it sets up the current aircraft.
 FlexibleInput inputOf(const std::string& name) {
-    BenchSession session;
-    session.select(name);
-    return flexibleInputFrom(session.state, false);
+    const AnalysisAircraft a = builtinAircraft(name);
+    return flexibleInputOf(a, settingsFromRecord(a.record));
 }
 
 void BM_FlexibleAcn(benchmark::State& state, const char* name) {

@@ -7,11 +7,9 @@
 
 #include <string>
 
-#include "BenchSession.h"
-#include "logic/main/PccCommands.h"
-#include "engine/aircraft/GearLoads.h"
+#include "BuiltinAircraft.h"
+#include "engine/aircraft/DerivedQuantities.h"
 #include "engine/core/NumberFormat.h"
-#include "logic/main/GearPlot.h"
 
 namespace {
 
@@ -20,19 +18,17 @@ using namespace dunaro;
 // The design input of a built-in aircraft in thickness mode; edited: its last wheel moved 2 in
 // outward, an asymmetric gear for the general method.
 PccDesignInput designInput(const std::string& name, bool edited = false) {
-    BenchSession session(true);
-    session.select(name);
-    CurrentAircraft& a = session.state.ac;
+    AnalysisAircraft a = builtinAircraft(name, false);
     if (edited) {
-        a.WheelY[a.NWheels] += 2;
-        PlotGear(session.ctx);  // the gear's symmetry follows the edit
-        session.state.GearEdited = true;
+        a.gear.WheelY[a.gear.NWheels] += 2;
+        updateGearGeometry(a.gear, a.record, false);  // the gear's symmetry follows the edit
+        a.gearEdited = true;
     }
-    a.DesignK = 200;
-    a.ConcreteStrength = 650;
-    a.Coverages = 10000;
-    a.TirePressure = pressureFromContactArea(a, a.NWheels).psi;
-    return pccInputFrom(session.state);
+    AnalysisSettings settings = settingsFromRecord(a.record);
+    settings.DesignK = 200;
+    settings.ConcreteStrength = 650;
+    settings.Coverages = 10000;
+    return slabInputOf(a, settings);
 }
 
 void runDesign(benchmark::State& state, const PccDesignInput& in) {

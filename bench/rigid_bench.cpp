@@ -6,17 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "BenchSession.h"
-#include "logic/main/RigidCommands.h"
+#include "BuiltinAircraft.h"
 
 namespace dunaro {
 namespace {
 
 // The run's input for a built-in aircraft as selecting it in ACN mode gives.
 RigidAcnInput builtinGear(std::string_view name) {
-    BenchSession session;
-    session.select(std::string(name));
-    return rigidInputFrom(session.state);
+    const AnalysisAircraft a = builtinAircraft(std::string(name));
+    return rigidInputOf(a, settingsFromRecord(a.record));
 }
 
 void rigidAcn(benchmark::State& state, std::string_view name) {

@@ -1,5 +1,5 @@
 // dunaro-cli acn: the flexible and rigid ACNs of one aircraft or, with --all, of the whole library
-// computed in parallel, one session per thread, printed in library order.
+// computed in parallel, printed in library order.
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -9,10 +9,10 @@
 #include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
-#include "cli/JsonText.h"
 #include "cli/Computation.h"
-#include "logic/main/FlexibleCommands.h"
-#include "logic/main/RigidCommands.h"
+#include "cli/JsonText.h"
+#include "cli/TerminalText.h"
+#include "engine/analysis/Analysis.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
 
@@ -28,68 +28,76 @@ struct AcnOutcome {
     std::string text, csv, error;
 };
 
-AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c) {
+AcnOutcome computeAircraft(const Session& session, int record, const ComputeOptions& c) {
     AcnOutcome out;
-    session.select(record);
-    applyOptions(session, c);
+    const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, true);
+    const AnalysisSettings settings = settingsFor(session.library[record], c);
+    const std::string& name = aircraft.gear.ACName;
     const bool flexible = c.flexible || !c.rigid;
     const bool rigid = c.rigid || !c.flexible;
-    ProgramState& s = session.state;
-    const UnitSystem& u = s.units;
-    std::ostringstream text, csv;
-    out.json["aircraft"] = s.ac.ACName;
+    const UnitSystem& u = session.units;
+    NoRunControl control;
+    // The CSV values as the categories finish, so that a run that fails keeps those it finished.
+    OneBased<double, kCategories> acnFlex{}, acnRigid{}, tFlex{}, tRigid{};
+    std::ostringstream text;
+    out.json["aircraft"] = name;
     const auto failed = [&](const std::exception& e) {
-        s.RigidRunning = false;
-        out.error += (out.error.empty() ? "" : "\n") + s.ac.ACName + ": " +
+        out.error += (out.error.empty() ? "" : "\n") + name + ": " +
                      withLineFeeds(unexpectedErrorText(asComputationError(e)));
     };
     // Each pavement is its own run, as under its own button: an error in one keeps the other's results.
     if (flexible) {
         try {
-            const FlexibleResult r = RunFlexible(session.ctx);
-            out.json["alpha_used"] = r.run.RunAlpha;
+            const FlexibleAnalysis r = analyzeFlexible(aircraft, settings, control, [&](int i, const FlexibleAnalysis& a) {
+                acnFlex[i] = a.category[i].acn;
+                tFlex[i] = a.category[i].thicknessIn;
+            });
+            out.json["alpha_used"] = r.alphaUsed;
             nlohmann::json rows = nlohmann::json::array();
-            text << s.ac.ACName << ", alpha used " << formatNumber(r.run.RunAlpha, "0.000") << "\n"
+            text << name << ", alpha used " << formatNumber(r.alphaUsed, "0.000") << "\n"
                  << "Flexible  SG    CBR" << RightJustify(12, "t, " + u.LengthUnit)
                  << RightJustify(14, "ESWL, " + u.WeightUnit) << "     ACN\n";
-            for (int i = 1; i <= r.run.categories; ++i) {
-                const double t = r.run.DepthCm[i] / 2.54, eswl = r.run.ESWLkg[i] * 2.2046225;
-                rows.push_back({{"category", kCategoryLetters[i]}, {"cbr", r.run.TargetCBR[i]}, {"thickness_in", t},
-                                {"eswl_lb", eswl}, {"acn", r.run.ACNValue[i]}});
-                text << "          " << kCategoryLetters[i] << RightJustify(8, formatNumber(r.run.TargetCBR[i], "0.0"))
-                     << RightJustify(12, formatNumber(t * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(14, formatNumber(eswl * u.WeightFactor, u.WeightFormat))
-                     << RightJustify(8, formatNumber(r.run.ACNValue[i], "0.0")) << "\n";
+            for (int i = 1; i <= r.categories; ++i) {
+                const FlexibleCategory& cat = r.category[i];
+                rows.push_back({{"category", kCategoryLetters[i]}, {"cbr", cat.targetCBR}, {"thickness_in", cat.thicknessIn},
+                                {"eswl_lb", cat.eswlLb}, {"acn", cat.acn}});
+                text << "          " << kCategoryLetters[i] << RightJustify(8, formatNumber(cat.targetCBR, "0.0"))
+                     << RightJustify(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
+                     << RightJustify(14, formatNumber(cat.eswlLb * u.WeightFactor, u.WeightFormat))
+                     << RightJustify(8, formatNumber(cat.acn, "0.0")) << "\n";
             }
             out.json["flexible"] = rows;
-            if (c.details) text << "\n" << s.FlexDetails;
+            if (c.details) text << "\n" << r.details;
         } catch (const std::exception& e) {
             failed(e);
         }
     }
     if (rigid) {
         try {
-            s.RigidRunning = true;  // the run procedure's flag: the select button only shows "Dese&lect"
-            const RigidAcnResult r = ComputeRigidACN(session.ctx);
-            s.RigidRunning = false;
+            RigidProgress progress;
+            progress.category = [&](int i, const RigidCategory& cat) {
+                acnRigid[i] = cat.acn;
+                tRigid[i] = cat.thicknessIn;
+            };
+            const RigidAnalysis r = analyzeRigid(aircraft, settings, control, progress);
             nlohmann::json rows = nlohmann::json::array();
-            if (text.tellp() == 0) text << s.ac.ACName << "\n";
+            if (text.tellp() == 0) text << name << "\n";
             text << "Rigid     SG" << RightJustify(14, "k, " + u.KUnit) << RightJustify(12, "t, " + u.LengthUnit)
                  << RightJustify(12, "l, " + u.LengthUnit) << RightJustify(14, "stress, " + u.PressureUnit)
                  << "     ACN\n";
             for (int i = 1; i <= kCategories; ++i) {
-                const RigidCategoryResult& cat = r.categories[i];
-                const double l = cat.lCm / 2.54, stress = cat.stressMPa * 145.0377438;
-                rows.push_back({{"category", kCategoryLetters[i]}, {"k", cat.k}, {"thickness_in", cat.h},
-                                {"radius_of_relative_stiffness_in", l}, {"stress_psi", stress}, {"acn", cat.ACN}});
+                const RigidCategory& cat = r.category[i];
+                rows.push_back({{"category", kCategoryLetters[i]}, {"k", cat.k}, {"thickness_in", cat.thicknessIn},
+                                {"radius_of_relative_stiffness_in", cat.lIn}, {"stress_psi", cat.stressPsi},
+                                {"acn", cat.acn}});
                 text << "          " << kCategoryLetters[i] << RightJustify(14, formatNumber(cat.k * u.KFactor, u.KFormat))
-                     << RightJustify(12, formatNumber(cat.h * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(12, formatNumber(l * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(14, formatNumber(stress * u.PressureFactor, u.PressureFormat))
-                     << RightJustify(8, formatNumber(cat.ACN, "0.0")) << "\n";
+                     << RightJustify(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
+                     << RightJustify(12, formatNumber(cat.lIn * u.LengthFactor, u.LengthFormat))
+                     << RightJustify(14, formatNumber(cat.stressPsi * u.PressureFactor, u.PressureFormat))
+                     << RightJustify(8, formatNumber(cat.acn, "0.0")) << "\n";
             }
             out.json["rigid"] = rows;
-            if (c.details) text << "\n" << s.RigidDetails;
+            if (c.details) text << "\n" << r.details;
         } catch (const std::exception& e) {
             failed(e);
         }
@@ -97,11 +105,9 @@ AcnOutcome computeAircraft(Session& session, int record, const ComputeOptions& c
     out.text = withLineFeeds(text.str());
 
     // CSV: name, flexible ACN D C B A, rigid ACN D C B A, flexible thickness D..A, rigid thickness D..A.
-    const CategoryResults& res = s.results;
-    csv << csvName(s.ac.ACName);
-    for (const auto* values : {&res.ACNFlex, &res.ACNRigid, &res.FlexThickness, &res.RigidThickness})
-        for (int i = 1; i <= kCategories; ++i) csv << ',' << formatNumber((*values)[i], "0.000");
-    out.csv = csv.str();
+    out.csv = csvName(name);
+    for (const auto* values : {&acnFlex, &acnRigid, &tFlex, &tRigid})
+        for (int i = 1; i <= kCategories; ++i) out.csv += ',' + formatNumber((*values)[i], "0.000");
     return out;
 }
 
@@ -110,12 +116,10 @@ constexpr const char* kCsvHeader =
     "flex_t_in_D,flex_t_in_C,flex_t_in_B,flex_t_in_A,rigid_t_in_D,rigid_t_in_C,rigid_t_in_B,rigid_t_in_A";
 
 // Every aircraft of the library's groups, in library order, computed on all cores.
-std::vector<AcnOutcome> computeAll(const Session& base, const ComputeOptions& c) {
-    const std::vector<int> records = libraryRecords(base.state.library);
+std::vector<AcnOutcome> computeAll(const Session& session, const ComputeOptions& c) {
+    const std::vector<int> records = libraryRecords(session.library);
     std::vector<AcnOutcome> outcomes(records.size());
-    forEachInParallel(
-        records.size(), [&] { return Session(base); },
-        [&](Session& session, size_t i) { outcomes[i] = computeAircraft(session, records[i], c); });
+    parallelFor(records.size(), [&](size_t i) { outcomes[i] = computeAircraft(session, records[i], c); });
     return outcomes;
 }
 
@@ -124,7 +128,7 @@ std::vector<AcnOutcome> computeAll(const Session& base, const ComputeOptions& c)
 int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string& name) {
     checkRanges(c);
     if (!c.all && name.empty()) throw UsageError("give an aircraft NAME or --all");
-    Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
     const auto started = std::chrono::steady_clock::now();
     std::vector<AcnOutcome> outcomes;
     if (c.all) {

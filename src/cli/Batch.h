@@ -19,17 +19,15 @@ inline std::vector<int> libraryRecords(const AircraftLibrary& lib) {
     return records;
 }
 
-// Runs work(worker, i) for i = 0 .. n-1 on all cores; worker is the thread's own state, made once
-// per thread by makeWorker().
-template <typename MakeWorker, typename Work>
-void forEachInParallel(size_t n, MakeWorker makeWorker, Work work) {
+// Runs work(i) for i = 0 .. n-1 on all cores.
+template <typename Work>
+void parallelFor(size_t n, Work work) {
     std::atomic<size_t> next{0};
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            auto worker = makeWorker();
-            for (size_t i; (i = next.fetch_add(1)) < n;) work(worker, i);
+            for (size_t i; (i = next.fetch_add(1)) < n;) work(i);
         });
     for (auto& t : pool) t.join();
 }

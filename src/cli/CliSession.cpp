@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 
-#include "logic/main/Startup.h"
-#include "logic/main/AircraftSelection.h"
-#include "engine/library/BuiltinLibrary.h"
-#include "logic/main/LibraryFiles.h"
-#include "logic/main/UnitsSwitch.h"
+#include "cli/TerminalText.h"
+#include "engine/library/FileErrors.h"
+#include "engine/library/LibraryLoading.h"
 
 namespace dunaro::cli {
 
@@ -19,44 +18,46 @@ std::string lower(std::string s) {
     return s;
 }
 
-}  // namespace
-
-Session::Session(const std::string& appFolder, const std::string& libraryFile, bool metric) {
-    prepareState(ctx, appFolder);
-    if (!libraryFile.empty() && !std::filesystem::exists(libraryFile))
-        throw UsageError("cannot read the library file " + libraryFile);
-    // A file that cannot be read, or whose aircraft cannot be read, is bad input: no result is
-    // given from a library that silently lacks the user's aircraft. A missing default file or an
-    // empty one leaves the built-in library, as in the window.
-    buildInternalLibrary(state.library);
-    int count = state.library.LibCount;
-    const LibraryReadOutcome read =
-        readLibraryFile(state, view, count, libraryFile.empty() ? state.externalLibraryPath() : libraryFile);
-    if (read == LibraryReadOutcome::ReadError || read == LibraryReadOutcome::NoStartMarker)
-        throw UsageError("cannot read the library file " + (libraryFile.empty() ? state.externalLibraryPath() : libraryFile));
-    if (metric) {
-        view.setChecked(Control::chkUnitsConversion, true);
-        ApplyUnits(ctx);
-    }
-    showLibrary(ctx);
+void printNotice(const std::string& title, const std::string& text) {
+    std::cerr << (title.empty() ? std::string() : title + ":\n") << withLineFeeds(text) << '\n';
 }
 
-Session::Session(const Session& other) : state(other.state), view(other.view) {}
+}  // namespace
+
+Session::Session(const std::string& appFolder, const std::string& libraryFile, bool metric)
+    : units(metric ? UnitSystem::metric() : UnitSystem::english()) {
+    if (!libraryFile.empty() && !std::filesystem::exists(libraryFile))
+        throw UsageError("cannot read the library file " + libraryFile);
+    const std::string path = libraryFile.empty() ? externalLibraryPath(appFolder) : libraryFile;
+    LoadedLibrary loaded = loadLibrary(path);
+    library = std::move(loaded.library);
+    const LibraryFileContents& file = loaded.file;
+    // A missing default file is the normal case for a script: the built-in library, without a word.
+    if (file.outcome == LibraryReadOutcome::NoFile && libraryFile.empty()) return;
+    if (file.fileError != 0) {
+        const auto message = fileErrorMessage(file.fileError, path);
+        const LibraryNotice unknown = readErrorNotice(file.fileError, path);
+        printNotice(message ? "File Error" : unknown.title, message ? message->text : unknown.text);
+    }
+    if (file.notice) printNotice(file.notice->title, file.notice->text);
+    // A file that cannot be read, or whose aircraft cannot be read, is bad input: no result is
+    // given from a library that silently lacks the user's aircraft. An empty file leaves the
+    // built-in library, as in the window.
+    if (file.outcome == LibraryReadOutcome::ReadError || file.outcome == LibraryReadOutcome::NoStartMarker)
+        throw UsageError("cannot read the library file " + path);
+}
 
 int Session::findAircraft(const std::string& name) const {
-    const AircraftLibrary& lib = state.library;
-    if (const int exact = findRecordByName(lib, name)) return exact;
+    if (const int exact = findRecordByName(library, name)) return exact;
     int found = 0;
-    for (int r = 1; r <= lib.LibCount; ++r) {
-        if (groupOfRecord(lib, r) == 0 || lower(lib[r].ACName) != lower(name)) continue;
+    for (int r = 1; r <= library.LibCount; ++r) {
+        if (groupOfRecord(library, r) == 0 || lower(library[r].ACName) != lower(name)) continue;
         if (found != 0) throw UsageError("the aircraft name \"" + name + "\" is ambiguous; give it with its letter case");
         found = r;
     }
     if (found == 0) throw UsageError("no aircraft named \"" + name + "\" in the library (see dunaro-cli list)");
     return found;
 }
-
-void Session::select(int record) { selectRecordFromCode(ctx, record); }
 
 std::string executableFolder() {
     std::error_code ec;

@@ -1,5 +1,6 @@
 #include "cli/Computation.h"
 
+#include "cli/CliSession.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
@@ -20,13 +21,14 @@ void checkRanges(const ComputeOptions& c) {
     checkRange(c.strength, 200, 2000, "--strength");
 }
 
-void applyOptions(Session& session, const ComputeOptions& c) {
-    CurrentAircraft& a = session.state.ac;
-    if (c.coverages) a.Coverages = *c.coverages;
-    if (c.alpha) a.InputAlpha = a.AlphaUsed = *c.alpha;
-    if (c.cutoff) a.RigidCutoff = *c.cutoff;
-    if (c.strength) a.ConcreteStrength = *c.strength;
-    session.view.setChecked(Control::chkNew06Alphas, c.alpha06);
+AnalysisSettings settingsFor(const AircraftRecord& record, const ComputeOptions& c) {
+    AnalysisSettings s = settingsFromRecord(record);
+    if (c.coverages) s.Coverages = *c.coverages;
+    if (c.alpha) s.InputAlpha = *c.alpha;
+    if (c.cutoff) s.RigidCutoff = *c.cutoff;
+    if (c.strength) s.ConcreteStrength = *c.strength;
+    s.New06Alphas = c.alpha06;
+    return s;
 }
 
 }  // namespace dunaro::cli

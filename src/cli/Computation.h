@@ -1,15 +1,14 @@
 #pragma once
-// Setting up a session for a computation the way the window does it: the aircraft selected
-// through the lists, then the parameters the options change.
-#include "cli/CliSession.h"
+// The settings of a computation from the command's options.
 #include "cli/Commands.h"
+#include "engine/analysis/Analysis.h"
 
 namespace dunaro::cli {
 
 // Throws UsageError for an option outside the range its dialog accepts.
 void checkRanges(const ComputeOptions& compute);
 
-// Applies the options to the selected aircraft of the session.
-void applyOptions(Session& session, const ComputeOptions& compute);
+// The settings a selection of the record starts from, changed by the options.
+AnalysisSettings settingsFor(const AircraftRecord& record, const ComputeOptions& compute);
 
 }  // namespace dunaro::cli

@@ -8,8 +8,8 @@
 namespace dunaro::cli {
 
 int runList(const CommonOptions& opt) {
-    Session session(executableFolder(), opt.libraryFile, opt.metric);
-    const AircraftLibrary& lib = session.state.library;
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const AircraftLibrary& lib = session.library;
     nlohmann::json groups = nlohmann::json::array();
     for (int g = 1; g <= lib.LibGroupCount; ++g) {
         nlohmann::json names = nlohmann::json::array();

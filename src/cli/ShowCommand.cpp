@@ -4,8 +4,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
-#include "logic/main/AircraftSelection.h"
-#include "engine/aircraft/GearGeometry.h"
+#include "engine/analysis/Analysis.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
@@ -13,7 +12,7 @@ namespace dunaro::cli {
 namespace {
 
 nlohmann::json recordJson(const Session& session, int r) {
-    const AircraftLibrary& lib = session.state.library;
+    const AircraftLibrary& lib = session.library;
     const AircraftRecord& rec = lib[r];
     nlohmann::json tires = nlohmann::json::array(), tracks = nlohmann::json::array(), points = nlohmann::json::array();
     for (int k = 1; k <= rec.NTires; ++k) tires.push_back({rec.TX[k], rec.TY[k]});
@@ -41,39 +40,33 @@ nlohmann::json recordJson(const Session& session, int r) {
 }
 
 // What the program derives on selection in ACN mode: the current aircraft's gear quantities.
-void addCurrentAircraft(const Session& session, nlohmann::json& j) {
-    const CurrentAircraft& a = session.state.ac;
-    j["contact_radius_in"] = a.ContactRadius;
+void addGearQuantities(const GearQuantities& q, nlohmann::json& j) {
+    j["contact_radius_in"] = q.contactRadiusIn;
     // A gear without wheels (possible in a user's library file) has no centroid.
-    if (a.NWheels > 0) {
-        const GearCentroid c = gearCentroid(a.WheelX, a.WheelY, a.NWheels);
-        j["centroid"] = {c.xc, c.yc};
-    } else {
-        j["centroid"] = nullptr;
-    }
-    j["gear_symmetry"] = a.GearSymmetry;
-    j["grid"] = {{"x_origin", a.GridXOrigin}, {"x_max", a.GridXMax}, {"nx", a.GridNX},
-                 {"y_origin", a.GridYOrigin}, {"y_max", a.GridYMax}, {"ny", a.GridNY}};
-    j["flex_p_to_c"] = a.FlexPtoC;
-    j["rigid_p_to_c"] = a.RigidPtoC;
-    j["flex_annual_departures"] = a.FlexAnnualDepartures;
-    j["rigid_annual_departures"] = a.RigidAnnualDepartures;
+    j["centroid"] = q.centroid ? nlohmann::json{q.centroid->xc, q.centroid->yc} : nlohmann::json(nullptr);
+    j["gear_symmetry"] = q.symmetry;
+    j["grid"] = {{"x_origin", q.gridXOrigin}, {"x_max", q.gridXMax}, {"nx", q.gridNX},
+                 {"y_origin", q.gridYOrigin}, {"y_max", q.gridYMax}, {"ny", q.gridNY}};
+    j["flex_p_to_c"] = q.flexPtoC;
+    j["rigid_p_to_c"] = q.rigidPtoC;
+    j["flex_annual_departures"] = q.flexAnnualDepartures;
+    j["rigid_annual_departures"] = q.rigidAnnualDepartures;
 }
 
 }  // namespace
 
 int runShow(const CommonOptions& opt, const std::string& name) {
-    Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
     const int r = session.findAircraft(name);
-    session.select(r);
+    const GearQuantities q = gearQuantities(aircraftFromRecord(session.library, r, true));
     nlohmann::json j = recordJson(session, r);
-    addCurrentAircraft(session, j);
+    addGearQuantities(q, j);
     if (opt.json) {
         std::cout << jsonText(j) << '\n';
         return 0;
     }
-    const AircraftRecord& rec = session.state.library[r];
-    const UnitSystem& u = session.state.units;
+    const AircraftRecord& rec = session.library[r];
+    const UnitSystem& u = session.units;
     auto line = [](const std::string& label, const std::string& value) {
         std::cout << label << std::string(label.size() < 26 ? 26 - label.size() : 1, ' ') << value << '\n';
     };
@@ -89,14 +82,13 @@ int runShow(const CommonOptions& opt, const std::string& name) {
     line("Gear ID", rec.GearIDLetter + " " + std::to_string(rec.GearIDNumber));
     line("TT, TS, TG, B", length(rec.TT) + ", " + length(rec.TS) + ", " + length(rec.TG) + ", " + length(rec.B));
     if (rec.GearIDLetter == "N") line("B1, B2", length(rec.B1) + ", " + length(rec.B2));
-    const CurrentAircraft& a = session.state.ac;
-    line("Tire contact radius", length(a.ContactRadius));
-    if (a.NWheels > 0) line("Centroid (X, Y)", length(j["centroid"][0]) + ", " + length(j["centroid"][1]));
-    line("Gear symmetry", std::to_string(a.GearSymmetry));
-    line("Response grid X", length(a.GridXOrigin) + " to " + length(a.GridXMax) + ", " + formatNumber(a.GridNX, "0") + " points");
-    line("Response grid Y", length(a.GridYOrigin) + " to " + length(a.GridYMax) + ", " + formatNumber(a.GridNY, "0") + " points");
-    line("Flexible P/C", formatNumber(a.FlexPtoC, "0.00") + ", " + formatNumber(a.FlexAnnualDepartures, "#,###,##0") + " annual departures");
-    line("Rigid P/C", formatNumber(a.RigidPtoC, "0.00") + ", " + formatNumber(a.RigidAnnualDepartures, "#,###,##0") + " annual departures");
+    line("Tire contact radius", length(q.contactRadiusIn));
+    if (q.centroid) line("Centroid (X, Y)", length(q.centroid->xc) + ", " + length(q.centroid->yc));
+    line("Gear symmetry", std::to_string(q.symmetry));
+    line("Response grid X", length(q.gridXOrigin) + " to " + length(q.gridXMax) + ", " + formatNumber(q.gridNX, "0") + " points");
+    line("Response grid Y", length(q.gridYOrigin) + " to " + length(q.gridYMax) + ", " + formatNumber(q.gridNY, "0") + " points");
+    line("Flexible P/C", formatNumber(q.flexPtoC, "0.00") + ", " + formatNumber(q.flexAnnualDepartures, "#,###,##0") + " annual departures");
+    line("Rigid P/C", formatNumber(q.rigidPtoC, "0.00") + ", " + formatNumber(q.rigidAnnualDepartures, "#,###,##0") + " annual departures");
     std::cout << "Tires (TX transverse, TY longitudinal):\n";
     for (int k = 1; k <= rec.NTires; ++k)
         std::cout << RightJustify(4, std::to_string(k)) << RightJustify(12, formatNumber(rec.TX[k] * u.LengthFactor, u.LengthFormat))

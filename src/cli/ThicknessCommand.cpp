@@ -5,16 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "logic/main/MainFrame.h"
 #include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Computation.h"
 #include "cli/JsonText.h"
-#include "logic/main/FlexibleCommands.h"
-#include "logic/main/PccCommands.h"
+#include "cli/TerminalText.h"
+#include "engine/analysis/Analysis.h"
 #include "engine/core/ComputationError.h"
-#include "engine/aircraft/GearLoads.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
@@ -31,67 +29,62 @@ struct ThicknessOutcome {
     std::string text, csv, error;
 };
 
-// The design of record in the thickness mode session, which the design changes.
-ThicknessOutcome designAircraft(Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
-    ProgramState& s = session.state;
-    session.select(record);
-    applyOptions(session, c);
-    const DerivedPressure pressure = pressureFromContactArea(s.ac, s.ac.NWheels);
-    if (!pressure.ok()) throw UsageError("the tire pressure cannot be derived from the tire contact area: " + pressure.fault);
-    s.ac.TirePressure = pressure.psi;
-    const UnitSystem& u = s.units;
+// The design of record in the Pavement Thickness mode.
+ThicknessOutcome designAircraft(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
+    const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, false);
+    AnalysisSettings settings = settingsFor(session.library[record], c);
+    const std::string& name = aircraft.gear.ACName;
+    const UnitSystem& u = session.units;
+    NoRunControl control;
 
     ThicknessOutcome out;
-    out.json = {{"aircraft", s.ac.ACName}};
-    out.csv = csvName(s.ac.ACName);
-    if (d.cbr) {
-        s.ac.DesignCBR = *d.cbr;
-        const FlexibleResult r = RunFlexible(session.ctx);
-        const double t = r.run.DepthCm[1] / 2.54;
-        out.json["flexible"] = {{"cbr", *d.cbr}, {"thickness_in", t}, {"alpha_used", r.run.RunAlpha}};
-        out.text = s.ac.ACName + ": flexible pavement thickness " + formatNumber(t * u.LengthFactor, u.LengthFormat) +
-                   " " + u.LengthUnit + " for CBR " + formatNumber(*d.cbr, "0.00") + ", alpha " +
-                   formatNumber(r.run.RunAlpha, "0.000") + "\n";
-        if (c.details) out.text += "\n" + withLineFeeds(s.FlexDetails);
-        out.csv += "," + formatNumber(*d.cbr, "0.###") + "," + formatNumber(t, "0.000") + "," +
-                   formatNumber(r.run.RunAlpha, "0.0000");
-    } else {
-        s.ac.DesignK = *d.k;
-        s.RigidRunning = true;  // the design runs while the flag is set, as under the run button
-        const PccDesignResult r = DesignPCCThickness(session.ctx);
-        s.RigidRunning = false;
-        const char* method = r.UseTableMethod ? "table" : "general";
-        out.json["rigid"] = {{"k", *d.k}, {"thickness_in", r.thickness}, {"method", method}};
-        out.text = s.ac.ACName + ": concrete slab thickness " +
-                   formatNumber(r.thickness * u.LengthFactor, u.LengthFormat) + " " + u.LengthUnit + " for k " +
-                   formatNumber(*d.k * u.KFactor, u.KFormat) + " " + u.KUnit + ", " +
-                   formatNumber(s.ac.ConcreteStrength * u.PressureFactor, u.PressureFormat) + " " + u.PressureUnit +
-                   ", " + method + " method\n";
-        out.csv += "," + formatNumber(*d.k, "0.###") + "," + formatNumber(s.ac.ConcreteStrength, "0.###") + "," +
-                   formatNumber(r.thickness, "0.000") + "," + method;
+    out.json = {{"aircraft", name}};
+    out.csv = csvName(name);
+    try {
+        if (d.cbr) {
+            settings.DesignCBR = *d.cbr;
+            const FlexibleAnalysis r = analyzeFlexible(aircraft, settings, control);
+            const double t = r.category[1].thicknessIn;
+            out.json["flexible"] = {{"cbr", *d.cbr}, {"thickness_in", t}, {"alpha_used", r.alphaUsed}};
+            out.text = name + ": flexible pavement thickness " + formatNumber(t * u.LengthFactor, u.LengthFormat) + " " +
+                       u.LengthUnit + " for CBR " + formatNumber(*d.cbr, "0.00") + ", alpha " +
+                       formatNumber(r.alphaUsed, "0.000") + "\n";
+            if (c.details) out.text += "\n" + withLineFeeds(r.details);
+            out.csv += "," + formatNumber(*d.cbr, "0.###") + "," + formatNumber(t, "0.000") + "," +
+                       formatNumber(r.alphaUsed, "0.0000");
+        } else {
+            settings.DesignK = *d.k;
+            const SlabAnalysis r = designSlab(aircraft, settings, control);
+            const char* method = r.tableMethod ? "table" : "general";
+            out.json["rigid"] = {{"k", *d.k}, {"thickness_in", r.thicknessIn}, {"method", method}};
+            out.text = name + ": concrete slab thickness " + formatNumber(r.thicknessIn * u.LengthFactor, u.LengthFormat) +
+                       " " + u.LengthUnit + " for k " + formatNumber(*d.k * u.KFactor, u.KFormat) + " " + u.KUnit + ", " +
+                       formatNumber(settings.ConcreteStrength * u.PressureFactor, u.PressureFormat) + " " +
+                       u.PressureUnit + ", " + method + " method\n";
+            out.csv += "," + formatNumber(*d.k, "0.###") + "," + formatNumber(settings.ConcreteStrength, "0.###") + "," +
+                       formatNumber(r.thicknessIn, "0.000") + "," + method;
+        }
+    } catch (const AnalysisError& e) {
+        throw UsageError(e.what());
     }
     return out;
 }
 
-// Every aircraft of the library, each designed in a fresh copy of the thickness mode session so
-// that no aircraft's design depends on the one designed before it.
-std::vector<ThicknessOutcome> designAll(const Session& base, const ComputeOptions& c, const DesignValue& d) {
-    const std::vector<int> records = libraryRecords(base.state.library);
+// Every aircraft of the library, computed on all cores, in library order.
+std::vector<ThicknessOutcome> designAll(const Session& session, const ComputeOptions& c, const DesignValue& d) {
+    const std::vector<int> records = libraryRecords(session.library);
     std::vector<ThicknessOutcome> outcomes(records.size());
-    forEachInParallel(
-        records.size(), [] { return 0; },
-        [&](int, size_t i) {
-            Session session(base);
-            try {
-                outcomes[i] = designAircraft(session, records[i], c, d);
-            } catch (const std::exception& e) {
-                const std::string name = session.state.ac.ACName;
-                outcomes[i].csv = csvName(name) + (d.cbr ? ",,," : ",,,,");
-                outcomes[i].error = name + ": " + (dynamic_cast<const UsageError*>(&e)
-                                                       ? std::string(e.what())
-                                                       : withLineFeeds(unexpectedErrorText(asComputationError(e))));
-            }
-        });
+    parallelFor(records.size(), [&](size_t i) {
+        try {
+            outcomes[i] = designAircraft(session, records[i], c, d);
+        } catch (const std::exception& e) {
+            const std::string& name = session.library[records[i]].ACName;
+            outcomes[i].csv = csvName(name) + (d.cbr ? ",,," : ",,,,");
+            outcomes[i].error = name + ": " + (dynamic_cast<const UsageError*>(&e)
+                                                   ? std::string(e.what())
+                                                   : withLineFeeds(unexpectedErrorText(asComputationError(e))));
+        }
+    });
     return outcomes;
 }
 
@@ -105,9 +98,8 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
     if (k && !(*k >= 50 && *k <= 1000)) throw UsageError("--k must lie between 50 and 1000 (pci)");
     if (!c.all && name.empty()) throw UsageError("give an aircraft NAME or --all");
 
-    Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
     const DesignValue design{cbr, k};
-    SwitchMode(session.ctx, 1);
     const auto started = std::chrono::steady_clock::now();
     std::vector<ThicknessOutcome> outcomes;
     if (c.all) {

@@ -5,6 +5,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "engine/core/ComputationError.h"
 
 using namespace dunaro::cli;

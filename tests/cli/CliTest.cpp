@@ -158,6 +158,21 @@ TEST(Cli, CsvKeepsANameWithQuotesAndCommasInOneField) {
     EXPECT_EQ(run.out.find('\n') + 1, run.out.find("\"Twin \"\"A\"\", long\","));
 }
 
+TEST(Cli, AMissingDefaultLibraryFileIsNotMentioned) {
+    // The program alone in a folder: no external library file beside it, as for most scripts.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "cli_alone";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / "DUNAROaircraft.Ext");
+    const std::filesystem::path copy = folder / "dunaro-cli";
+    std::filesystem::copy_file(DUNARO_CLI_PATH, copy, std::filesystem::copy_options::overwrite_existing);
+    const auto run = runProgram("( \"" + copy.string() + "\" list 2>&1 )");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("External Aircraft Library"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("Generic (", 0), 0u) << run.out;
+    // A library file named on the command line must be there.
+    EXPECT_EQ(runProgram(cli("list --library \"" + (folder / "DUNAROaircraft.Ext").string() + "\"")).status, 2);
+}
+
 TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
     // No weight on the gear: the flexible run cannot compute a wheel load.
     const std::string path = writeFile(

@@ -56,4 +56,9 @@ struct AircraftLibrary {
     int groupSize(int g) const { return groupLast(g) - LibGroupFirst[static_cast<size_t>(g)] + 1; }
 };
 
+// The group (1-based) whose list shows record r; 0 for a record outside every group.
+int groupOfRecord(const AircraftLibrary& lib, int record);
+// The record of the listed aircraft with exactly this name; 0 when there is none.
+int findRecordByName(const AircraftLibrary& lib, const std::string& name);
+
 }  // namespace dunaro

@@ -3,6 +3,7 @@
 // subgrade category.
 #include <string>
 
+#include "engine/aircraft/AircraftRecord.h"
 #include "engine/core/Limits.h"
 
 namespace dunaro {
@@ -51,5 +52,15 @@ struct CategoryResults {
     void clearRigid();
     void clearAll() { clearFlexible(); clearRigid(); }
 };
+
+// Copies record r into a: name, loads (the percentage of the mode's column: ACN or thickness),
+// wheels (WheelX from TY, WheelY from TX), tire pressure, contact area, coverages and response
+// grid, and the standard rigid cutoff of 3 radii. Alpha, concrete strength, design values, the
+// derived quantities and the results are left as they are.
+void loadRecordInto(CurrentAircraft& a, const AircraftRecord& r, bool acnMode);
+
+// The run settings a selection starts from: English unit names in the reports, the record's own
+// alpha (also as the alpha used), a concrete strength of 650 psi and no design values.
+void startSettingsFromRecord(CurrentAircraft& a, const AircraftRecord& r);
 
 }  // namespace dunaro

@@ -3,14 +3,14 @@
 #include "engine/core/CheckedMath.h"
 #include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/units/Units.h"
 
 namespace dunaro {
 
 namespace {
 
-constexpr double kLbPerKg = 2.2046225;
-constexpr double kLengthFactor = 1;            // lengths are printed in inches
-constexpr double kPressureFactor = 0.1450377438;  // kPa to psi
+using units::kLbPerKg;
+constexpr double kLengthFactor = 1;  // lengths are printed in inches
 
 std::string rj(int width, double value, const char* pattern) { return RightJustify(width, formatNumber(value, pattern)); }
 
@@ -43,7 +43,7 @@ std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& resu
     line("Aircraft Mass (kg, lb) = " + formatNumber(g.GWkg, "#,###,##0") + ",  " +
          formatNumber(g.GWkg * kLbPerKg, "#,###,##0"));
     line("Tire Pressures:");
-    line(tireLine(g.pKPa, g.nTires, kPressureFactor));
+    line(tireLine(g.pKPa, g.nTires, units::kPsiPerKPa));
     line("Percent Mass on Main Gear = " + rj(5, in.PctGWMainGears, "0.00"));
     line("Number of Main Gears = " + rj(5, in.NMainGears, "0"));
     const double load =
@@ -67,7 +67,7 @@ std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& resu
     line("   ESWL, lb     CBR    DEPTH, in    ACN");
     for (int i = 1; i <= rows; ++i)
         line(rj(10, run.ESWLkg[i] * kLbPerKg, "#,###,##0") + rj(10, run.TargetCBR[i], "#,##0.00") +
-             rj(10, run.DepthCm[i] / 2.54, "#,##0.00") + rj(10, run.ACNValue[i], "0.00"));
+             rj(10, run.DepthCm[i] / units::kCmPerInch, "#,##0.00") + rj(10, run.ACNValue[i], "0.00"));
     line("");
     return s;
 }

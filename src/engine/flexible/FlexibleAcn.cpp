@@ -7,6 +7,7 @@
 #include "engine/flexible/CbrCurve.h"
 #include "engine/core/CheckedMath.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/units/Units.h"
 
 namespace dunaro {
 
@@ -14,11 +15,11 @@ namespace {
 
 constexpr const char* kSource = "RunFlexible";
 
-constexpr double kCmPerInch = 2.54;
-constexpr double kPsiPerMPa = 145.0377438;
-constexpr double kLbPerKg = 2.2046225;
+using units::kCmPerInch;
+using units::kLbPerKg;
+using units::kPsiPerMPa;
 constexpr double kPi = 3.1415926535898;
-constexpr double kGravity = 9.815;  // m/s^2: kg * 9.815 / 1000 = kN
+constexpr double kGravity = units::kGravityOfTheMethods;  // kg * 9.815 / 1000 = kN
 
 constexpr double kFallbackCountLimit = 2E-20;  // a grid count not above this selects the fallback
 constexpr int kFallbackPoints = 10;

@@ -10,16 +10,17 @@
 #include "engine/core/ComputationError.h"
 #include "engine/aircraft/GearGeometry.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/units/Units.h"
 
 namespace dunaro {
 
 namespace {
 
-constexpr double kLbPerKg = 2.2046225;
-constexpr double kPsiPerMPa = 145.0377438;
-constexpr double kGravity = 9.815;        // N per kg
-constexpr double kCm2PerIn2 = 6.4516;
-constexpr double kCmPerIn = 2.54;
+using units::kCm2PerIn2;
+using units::kLbPerKg;
+using units::kPsiPerMPa;
+constexpr double kGravity = units::kGravityOfTheMethods;  // N per kg
+constexpr double kCmPerIn = units::kCmPerInch;
 constexpr double kStartThickness = 60.0;  // in, once per run
 constexpr int kMaxThicknessUpdates = 20;
 constexpr double kThicknessTolerance = 0.0001;  // relative, on the wheel load
@@ -439,7 +440,7 @@ double AcnFromThickness(double h, int category) {
     const auto& c = DSWLCoefficients[category];
     const double dswl = c[1] + c[2] * h + c[3] * h * h + c[4] * h * h * h + c[5] * h * h * h * h +
                         c[6] * h * h * h * h * h;
-    return dswl * 2 / 1000 / 2.20462;
+    return dswl * 2 / 1000 / units::kLbPerKgOfRigidAcn;
 }
 
 }  // namespace dunaro

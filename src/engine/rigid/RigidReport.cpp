@@ -1,17 +1,17 @@
 #include "engine/rigid/RigidReport.h"
 
+#include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/units/Units.h"
 
 namespace dunaro {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 // The report is always in English units: lengths, pressures and k as held; the mass back to lb
 // and the radius of relative stiffness from cm to in.
-constexpr double kLbPerKg = 2.2046225;
-constexpr double kCmPerIn = 2.54;
+using units::kLbPerKg;
+constexpr double kCmPerIn = units::kCmPerInch;
 
 std::string field(int width, double value, const char* pattern) {
     return RightJustify(width, formatNumber(value, pattern));

@@ -1,4 +1,5 @@
 #include "engine/units/UnitSystem.h"
+#include "engine/units/Units.h"
 
 namespace dunaro {
 
@@ -24,19 +25,19 @@ UnitSystem UnitSystem::english() {
 
 UnitSystem UnitSystem::metric() {
     UnitSystem u;
-    u.LengthFactor = 25.4;
+    u.LengthFactor = units::kMmPerInch;
     u.LengthUnit = "mm";
     u.LengthFormat = "#,##0.0";
-    u.AreaFactor = 25.4 * 25.4;
+    u.AreaFactor = units::kMmPerInch * units::kMmPerInch;
     u.AreaUnit = "mm^2";
     u.AreaFormat = "#,##0";
-    u.WeightFactor = 1 / 2204.6225;
+    u.WeightFactor = 1 / units::kLbPerTonne;
     u.WeightUnit = "tonnes";
     u.WeightFormat = "#,##0.000";
-    u.PressureFactor = 6.894757;
+    u.PressureFactor = units::kKPaPerPsiShown;
     u.PressureUnit = "kPa";
     u.PressureFormat = "#,##0";
-    u.KFactor = 0.27144716;
+    u.KFactor = units::kMNPerM3PerPci;
     u.KUnit = "MN/m^3";
     u.KFormat = "#,##0.0";
     return u;

@@ -28,11 +28,7 @@ void SelectRecord(AppContext& ctx) {
     // The record's gear and loads, as any load of a record takes them; then the values that only
     // a selection resets.
     LoadRecordIntoCurrent(s, s.CurAC);
-    CurrentAircraft& a = s.ac;
-    a.UnitsName = "English Units";
-    a.InputAlpha = a.AlphaUsed = s.library[s.CurAC].Alpha;
-    a.ConcreteStrength = 650.0;
-    a.DesignCBR = a.DesignK = 0;
+    startSettingsFromRecord(s.ac, s.library[s.CurAC]);
 
     ClearResults(ctx);
     PlotGear(ctx);
@@ -108,18 +104,6 @@ void selectAircraftFromCode(AppContext& ctx, int index) {
     if (ctx.view.listIndex(ListId::lstLibFile) == index) return;
     ctx.view.setListIndex(ListId::lstLibFile, index);
     AircraftClick(ctx);
-}
-
-int groupOfRecord(const AircraftLibrary& lib, int record) {
-    for (int g = 1; g <= lib.LibGroupCount; ++g)
-        if (record >= lib.LibGroupFirst[g] && record <= lib.groupLast(g)) return g;
-    return 0;
-}
-
-int findRecordByName(const AircraftLibrary& lib, const std::string& name) {
-    for (int r = 1; r <= lib.LibCount; ++r)
-        if (groupOfRecord(lib, r) != 0 && lib[r].ACName == name) return r;
-    return 0;
 }
 
 void selectRecordFromCode(AppContext& ctx, int record) {

@@ -25,10 +25,6 @@ void selectAircraftFromCode(AppContext& ctx, int index);
 // Makes library record r the current aircraft by selecting its group and its entry, as a user's
 // clicks do.
 void selectRecordFromCode(AppContext& ctx, int record);
-// The group (1-based) whose list shows record r; 0 for a record outside every group.
-int groupOfRecord(const AircraftLibrary& lib, int record);
-// The record of the listed aircraft with exactly this name; 0 when there is none.
-int findRecordByName(const AircraftLibrary& lib, const std::string& name);
 
 // The record the two lists highlight now.
 int highlightedRecord(const AppContext& ctx);

@@ -1,48 +1,25 @@
 #include "logic/main/FlexibleCommands.h"
 
-#include "engine/flexible/FlexDetails.h"
 #include "logic/main/AircraftSelection.h"
-#include "engine/aircraft/GearLoads.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
 #include "logic/main/RunSupport.h"
 
 namespace dunaro {
 
-FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas) {
-    const CurrentAircraft& a = s.ac;
-    FlexibleInput in;
-    in.ACName = a.ACName;
-    in.UnitsName = a.UnitsName;
-    copyGearLoads(a, in);
-    in.GridXOrigin = a.GridXOrigin;
-    in.GridXMax = a.GridXMax;
-    in.GridNX = a.GridNX;
-    in.GridYOrigin = a.GridYOrigin;
-    in.GridYMax = a.GridYMax;
-    in.GridNY = a.GridNY;
-    in.Coverages = a.Coverages;
-    in.InputAlpha = a.InputAlpha;
-    in.DesignCBR = a.DesignCBR;
-    in.ACNMode = s.ACNMode;
-    in.New06Alphas = new06Alphas;
-    return in;
-}
-
-FlexibleResult RunFlexible(AppContext& ctx) {
+FlexibleAnalysis RunFlexible(AppContext& ctx) {
     ProgramState& s = ctx.state;
-    const FlexibleInput input = flexibleInputFrom(s, ctx.view.isChecked(Control::chkNew06Alphas));
     WindowRunControl control(ctx);
-    const auto publish = [&](int i, const FlexibleResult& r) {
-        s.results.ACNFlex[i] = r.run.ACNValue[i];
-        s.results.CatCBR[i] = r.run.FoundCBR[i];
-        s.results.FlexThickness[i] = r.run.DepthCm[i] / 2.54;
-        s.ac.AlphaUsed = r.run.RunAlpha;
+    const auto publish = [&](int i, const FlexibleAnalysis& r) {
+        s.results.ACNFlex[i] = r.category[i].acn;
+        s.results.CatCBR[i] = r.category[i].foundCBR;
+        s.results.FlexThickness[i] = r.category[i].thicknessIn;
+        s.ac.AlphaUsed = r.alphaUsed;
         if (i == 1) FillParmGrid(ctx);
     };
-    const FlexibleResult result = computeFlexible(input, control, publish);
+    FlexibleAnalysis result = analyzeFlexible(analysisAircraftOf(s), analysisSettingsOf(s), control, publish);
     FillOutputGrid(ctx);
-    s.FlexDetails = WriteFlexDetails(input, result);
+    s.FlexDetails = result.details;
     return result;
 }
 
@@ -63,7 +40,8 @@ void AcThicknessClick(AppContext& ctx) {
 
 void New06AlphasClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
-    if (ctx.view.isChecked(Control::chkNew06Alphas)) {
+    s.New06Alphas = ctx.view.isChecked(Control::chkNew06Alphas);
+    if (s.New06Alphas) {
         const char* lines[] = {
             "In December 2006, ICAO accepted revisions to the \"alpha factor\" multiplier for",
             "flexible pavement thickness design. The revised alpha factors affect the required",

@@ -1,19 +1,15 @@
 #pragma once
 // The flexible-pavement commands of the main window: "ACN &Flexible" (also the stop button while
 // the engine runs), "AC Thickness" in Pavement Thickness mode, and the "'06 Alphas" check box.
-#include "engine/flexible/FlexibleAcn.h"
+#include "engine/analysis/Analysis.h"
 #include "logic/ports/AppContext.h"
 
 namespace dunaro {
 
-// The engine's inputs taken from the program state.
-FlexibleInput flexibleInputFrom(const ProgramState& s, bool new06Alphas);
-
-// Runs the flexible engine on the current aircraft and writes its results back: per finished
+// Runs the flexible analysis on the current aircraft and writes its results back: per finished
 // category the shared results and the alpha used, at the end the output grid and FlexDetails.
-// A run-time error leaves it at once (no details text) and reaches the caller. The engine's
-// result is returned for callers that report more than the window shows.
-FlexibleResult RunFlexible(AppContext& ctx);
+// A run-time error leaves it at once (no details text) and reaches the caller.
+FlexibleAnalysis RunFlexible(AppContext& ctx);
 
 // Click of cmdACNFlexCompute: runs the computation with the window locked, or, while it runs,
 // asks it to stop.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/aircraft/GearGeometry.h"
+#include "engine/aircraft/DerivedQuantities.h"
 #include "engine/core/NumberFormat.h"
 #include "logic/main/AcnGraph.h"
 #include "logic/main/GearFaultNotice.h"
@@ -131,34 +131,10 @@ void PlotGear(AppContext& ctx) {
     c.setDrawMode(DrawMode::CopyPen);
     c.clear();
 
-    const AircraftRecord& record = s.library[s.CurAC];
-    GearGeometryInput in;
-    in.xs = a.WheelX;
-    in.ys = a.WheelY;
-    in.n = a.NWheels;
-    in.loading = {s.ACNMode, a.GrossWeight, a.PctGWMainGears, a.NMainGears, a.NWheels, a.TirePressure, a.ContactArea};
-    in.RecordGridNX = record.GridNX;
-    in.RecordGridNY = record.GridNY;
-    const GearGeometry g = ComputeGearGeometry(in);
-    const bool recordGrid = record.GridNX != 0 && record.GridNY != 0;
-    if (g.ok()) {
-        a.ContactRadius = g.ContactRadius;
-        a.GearSymmetry = g.GearSymmetry;
-        if (g.defaultGridComputed) {
-            a.GridXOrigin = g.GridXOrigin;
-            a.GridXMax = g.GridXMax;
-            a.GridNX = g.GridNX;
-            a.GridYOrigin = g.GridYOrigin;
-            a.GridYMax = g.GridYMax;
-            a.GridNY = g.GridNY;
-        }
-    } else {
-        // Without a contact radius nothing that is sized by it can be drawn: the wheels, the
-        // default grid, the centroid mark and the cross. The frame, a grid of the library record
-        // and the ACN graph still are.
-        a.ContactRadius = 0;
-        if (!recordGrid) a.GridXOrigin = a.GridXMax = a.GridNX = a.GridYOrigin = a.GridYMax = a.GridNY = 0;
-    }
+    // Without a contact radius nothing that is sized by it can be drawn: the wheels, the default
+    // grid, the centroid mark and the cross. The frame, a grid of the library record and the ACN
+    // graph still are.
+    const GearGeometry g = updateGearGeometry(a, s.library[s.CurAC], s.ACNMode);
     noteGeometryFault(ctx, g.fault);
 
     const Frame f = frameAround(a, pictureAspect(c));

@@ -1,6 +1,6 @@
 #include "logic/main/PassToCoverageUpdate.h"
 
-#include "engine/aircraft/PassToCoverage.h"
+#include "engine/aircraft/DerivedQuantities.h"
 #include "logic/main/GearFaultNotice.h"
 #include "logic/main/Grids.h"
 
@@ -23,27 +23,11 @@ struct WindowEvents final : RunControl {
 }  // namespace
 
 void UpdatePassToCoverage(AppContext& ctx) {
-    CurrentAircraft& a = ctx.state.ac;
-    PassToCoverageInput in;
-    in.NWheels = a.NWheels;
-    in.WheelX = a.WheelX;
-    in.WheelY = a.WheelY;
-    in.ContactRadius = a.ContactRadius;
-    in.Coverages = a.Coverages;
     WindowEvents events(ctx.view);
-    const PassToCoverageResult r = computePassToCoverage(in, events);
-
-    a.FlexCtoPMax = r.FlexCtoPMax;
-    a.RigidCtoPMax = r.RigidCtoPMax;
+    const PassToCoverageResult r = updatePassToCoverage(ctx.state.ac, events);
     notePassToCoverageFault(ctx, r.fault);
     // A gear without wheels leaves the previous ratios, departures and grid on screen.
     if (r.status == PassToCoverageResult::Status::NoWheels) return;
-    if (r.status == PassToCoverageResult::Status::Computed) {
-        a.FlexPtoC = r.FlexPtoC;
-        a.RigidPtoC = r.RigidPtoC;
-        a.FlexAnnualDepartures = r.FlexAnnualDepartures;
-        a.RigidAnnualDepartures = r.RigidAnnualDepartures;
-    }
     FillParmGrid(ctx);
 }
 

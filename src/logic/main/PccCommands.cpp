@@ -3,27 +3,12 @@
 #include <algorithm>
 
 #include "logic/main/RigidCommands.h"
-#include "engine/aircraft/GearLoads.h"
 #include "logic/main/Grids.h"
 #include "logic/main/RunSupport.h"
 
 namespace dunaro {
 
-PccDesignInput pccInputFrom(const ProgramState& s) {
-    const CurrentAircraft& a = s.ac;
-    PccDesignInput in;
-    in.DesignK = a.DesignK;
-    in.ConcreteStrength = a.ConcreteStrength;
-    in.Coverages = a.Coverages;
-    copyGearLoads(a, in);
-    in.GearEdited = s.GearEdited;
-    in.record = s.library[s.CurAC];
-    in.groupName = s.library.LibGroupName[s.CurGroup];
-    in.GearSymmetry = a.GearSymmetry;
-    return in;
-}
-
-PccDesignResult DesignPCCThickness(AppContext& ctx) {
+SlabAnalysis DesignPCCThickness(AppContext& ctx) {
     ProgramState& s = ctx.state;
     MainView& v = ctx.view;
     v.setVisible(Control::Progress_label, true);
@@ -31,13 +16,13 @@ PccDesignResult DesignPCCThickness(AppContext& ctx) {
     v.setProgressValue(0);
     WindowRunControl control(ctx);
     const auto progress = [&](int count) { v.setProgressValue(std::min(count, v.progressMaximum())); };
-    const PccDesignResult result = DesignPCCThickness(pccInputFrom(s), control, progress);
-    s.GearEdited = result.GearEdited;
-    result.recordWrites.applyTo(s.library[s.CurAC]);
-    if (result.stopped) return result;  // the stop button's handler hides the progress display
-    if (result.designed) {
+    const SlabAnalysis result = designSlab(analysisAircraftOf(s), analysisSettingsOf(s), control, progress);
+    s.GearEdited = result.engine.GearEdited;
+    result.engine.recordWrites.applyTo(s.library[s.CurAC]);
+    if (result.engine.stopped) return result;  // the stop button's handler hides the progress display
+    if (result.engine.designed) {
         s.results.CatK[1] = s.ac.DesignK;
-        s.results.RigidThickness[1] = result.thickness;
+        s.results.RigidThickness[1] = result.thicknessIn;
         FillOutputGrid(ctx);
     }
     v.setVisible(Control::Progress_label, false);

@@ -7,6 +7,19 @@
 
 namespace dunaro {
 
+AnalysisAircraft analysisAircraftOf(const ProgramState& s) {
+    AnalysisAircraft a;
+    a.gear = s.ac;
+    a.acnMode = s.ACNMode;
+    a.record = s.library[s.CurAC];
+    a.groupName = s.library.LibGroupName[static_cast<size_t>(s.CurGroup)];
+    a.gearEdited = s.GearEdited;
+    a.markedWheel = s.MarkedWheel;
+    return a;
+}
+
+AnalysisSettings analysisSettingsOf(const ProgramState& s) { return settingsOf(s.ac, s.New06Alphas); }
+
 void lockWindowForRun(MainView& view, Control otherRunButton) {
     for (Control c : {Control::fraCompMode, Control::fraEditWheels, Control::fraLibraryFunctions, Control::cmdExit,
                       Control::lstACGroup, Control::lstLibFile, otherRunButton})

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "engine/analysis/Analysis.h"
 #include "engine/core/RunControl.h"
 #include "logic/ports/AppContext.h"
 
@@ -25,6 +26,12 @@ public:
 private:
     AppContext& ctx_;
 };
+
+// The current aircraft as the analyses take it: the gear on screen, loaded under the current mode,
+// with its library record, group, edit flag and marked wheel.
+AnalysisAircraft analysisAircraftOf(const ProgramState& s);
+// The settings of the current computation: those the current aircraft carries and the '06 alphas.
+AnalysisSettings analysisSettingsOf(const ProgramState& s);
 
 // The run procedure shared by the flexible and rigid run buttons. While a run is under way
 // (running is set) a click only asks it to stop. Otherwise: the status text, "Stop ..." on the

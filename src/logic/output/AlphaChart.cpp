@@ -88,11 +88,10 @@ void GraphAlphaCurves(AppContext& ctx) {
     const char* const letters[] = {"A", "L", "P", "H", "A"};
     for (int j = 0; j < 5; ++j) pic.text(titleX, ym + (j - 2.5) * c.LH, letters[j]);
 
-    // The check box decides the family at every point, as a run reads it at its start.
+    // The "'06 Alphas" choice decides the family at every point, as a run reads it at its start.
     WindowRunControl control(ctx);
     auto alpha = [&](int n, double coverages) {
-        return ctx.view.isChecked(Control::chkNew06Alphas) ? RevisedAlpha06(n, coverages, control)
-                                                             : ChartAlpha(n, coverages);
+        return ctx.state.New06Alphas ? RevisedAlpha06(n, coverages, control) : ChartAlpha(n, coverages);
     };
     for (int n = 1; n <= kMaxChartWheels; ++n) {
         double x0 = c.PL, y0 = c.PB + alpha(n, 1) * c.AS;
@@ -109,7 +108,7 @@ void GraphAlphaCurves(AppContext& ctx) {
     centredText(pic, middle, c.PT - 2.5 * c.LH, "Alpha Curves For 1 Through 24 Wheels");
     centredText(pic, middle, c.PT - 1.5 * c.LH, "as Computed in the Program");
 
-    const bool revised = ctx.view.isChecked(Control::chkNew06Alphas);
+    const bool revised = ctx.state.New06Alphas;
     const auto draw = [&](const auto& labels) {
         for (const CurveLabel& l : labels) pic.text(c.PL + l.d * c.DW, c.PB + l.a * c.AS, l.text);
     };

@@ -28,29 +28,7 @@ bool GearChanged(const ProgramState& s, bool acnMode) {
     return false;
 }
 
-void LoadRecordIntoCurrent(ProgramState& s, int i) {
-    const AircraftRecord& r = s.library[i];
-    CurrentAircraft& a = s.ac;
-    a.ACName = r.ACName;
-    a.GrossWeight = r.GrossWeight;
-    a.NMainGears = r.NMainGears;
-    a.PctGWMainGears = r.PctGWMainGears[s.ACNMode ? 1 : 2];
-    a.NWheels = r.NTires;
-    for (int k = 1; k <= r.NTires; ++k) {
-        a.WheelX[k] = r.TY[k];
-        a.WheelY[k] = r.TX[k];
-    }
-    a.TirePressure = r.TirePressure;
-    a.Coverages = r.Coverages;
-    a.GridXOrigin = r.GridXOrigin;
-    a.GridXMax = r.GridXMax;
-    a.GridNX = r.GridNX;
-    a.GridYOrigin = r.GridYOrigin;
-    a.GridYMax = r.GridYMax;
-    a.GridNY = r.GridNY;
-    a.ContactArea = r.ContactArea;
-    a.RigidCutoff = 3.0;
-}
+void LoadRecordIntoCurrent(ProgramState& s, int i) { loadRecordInto(s.ac, s.library[i], s.ACNMode); }
 
 void StoreCurrentInRecord(ProgramState& s, int i, bool acnMode) {
     storeCurrentInto(s, s.library[i], s.library[s.CurAC], acnMode);

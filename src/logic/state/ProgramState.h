@@ -30,6 +30,7 @@ struct ProgramState {
     bool ModeJustChanged = false;
     bool Metric = false;
     bool FlexRunning = false, RigidRunning = false, StopRequested = false;
+    bool New06Alphas = false;      // the "'06 Alphas" box: the revised alpha factors are used
     int SavePromptState = 0;       // 0 ask, 2 cancelled, 6 answered Yes or No
     bool GearEdited = false;
     int CurGroupIndex = 0, CurListIndex = 0, CurGroup = 0;

@@ -116,13 +116,25 @@ TEST_F(FlexibleCommandsTest, TickingTheRevisedAlphasClearsTheResults) {
     FlexibleRunClick(app.ctx);
     app.view.setChecked(Control::chkNew06Alphas, true);
     New06AlphasClick(app.ctx);
+    EXPECT_TRUE(s.New06Alphas);
     EXPECT_EQ(app.view.boxes.back().title, "Use of Revised '06 Alpha Factors");
     EXPECT_EQ(s.results.ACNFlex[1], 0);
     EXPECT_EQ(s.FlexDetails, "");
     const size_t shown = app.view.boxes.size();
     app.view.setChecked(Control::chkNew06Alphas, false);
     New06AlphasClick(app.ctx);
+    EXPECT_FALSE(s.New06Alphas);
     EXPECT_EQ(app.view.boxes.size(), shown) << "clearing the box shows nothing";
+}
+
+TEST_F(FlexibleCommandsTest, TheRunTakesTheAlphaChoiceFromTheProgramState) {
+    app.select("B747-400");  // four wheels: the revised alpha differs from the chart's
+    FlexibleRunClick(app.ctx);
+    const double chartAlpha = s.ac.AlphaUsed;
+    s.New06Alphas = true;  // as the box's click leaves it; the view's box itself is not read
+    FlexibleRunClick(app.ctx);
+    EXPECT_NE(s.ac.AlphaUsed, chartAlpha);
+    EXPECT_FALSE(app.view.isChecked(Control::chkNew06Alphas));
 }
 
 }  // namespace

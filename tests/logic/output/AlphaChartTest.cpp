@@ -28,6 +28,7 @@ protected:
 
     void draw(bool revised) {
         app.view.setChecked(Control::chkNew06Alphas, revised);
+        app.state.New06Alphas = revised;
         pic.clear();
         GraphAlphaCurves(app.ctx);
     }
@@ -144,10 +145,14 @@ TEST_F(AlphaChartTest, CurveLabelsFollowTheCheckBox) {
     }
 }
 
-TEST_F(AlphaChartTest, CheckBoxIsReadAtEveryPoint) {
+TEST_F(AlphaChartTest, TheAlphaChoiceIsReadAtEveryPoint) {
     // The box is cleared while the first revised curve is being computed: the rest of the chart
     // is the design-chart family.
-    app.view.onEvents = [&] { app.view.setChecked(Control::chkNew06Alphas, false); };
+    // The box's click writes the choice into the program state.
+    app.view.onEvents = [&] {
+        app.view.setChecked(Control::chkNew06Alphas, false);
+        app.state.New06Alphas = false;
+    };
     draw(true);
     EXPECT_NEAR(alphaAt(segment(1, 1).y1), 0.15, 1e-12);
     EXPECT_NEAR(alphaAt(segment(24, 1).y1), 0.159, 1e-12);

@@ -1,0 +1,17 @@
+#include "engine/aircraft/AircraftRecord.h"
+
+namespace dunaro {
+
+int groupOfRecord(const AircraftLibrary& lib, int record) {
+    for (int g = 1; g <= lib.LibGroupCount; ++g)
+        if (record >= lib.LibGroupFirst[g] && record <= lib.groupLast(g)) return g;
+    return 0;
+}
+
+int findRecordByName(const AircraftLibrary& lib, const std::string& name) {
+    for (int r = 1; r <= lib.LibCount; ++r)
+        if (groupOfRecord(lib, r) != 0 && lib[r].ACName == name) return r;
+    return 0;
+}
+
+}  // namespace dunaro
