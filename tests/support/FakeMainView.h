@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "support/ScriptedDialogs.h"
-#include "logic/ports/HeadlessMainView.h"
+#include "support/HeadlessMainView.h"
 
 namespace dunaro::testing {
 

@@ -1,7 +1,6 @@
 #pragma once
-// Modal message boxes and the single-line input box, as the window logic and the library file
-// routines use them. The desktop program shows real dialogs; the command line and the tests
-// answer them without a window.
+// Modal message boxes and the single-line input box, as the window logic uses them. The desktop
+// program shows real dialogs; the tests answer them without a window.
 #include <string>
 #include <string_view>
 

@@ -44,7 +44,7 @@ public:
 };
 
 // The window without a display: the progress texts go somewhere and the window's state is kept,
-// so the window logic runs unchanged (the command line, the tests).
+// so the window logic runs unchanged (the tests).
 class TextHolder : public OutputView {
 public:
     struct Size {

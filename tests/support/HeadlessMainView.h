@@ -1,7 +1,7 @@
 #pragma once
 // The main window's state without a window: captions, enabled, visible and check states, list
 // and grid contents are kept so that the window logic runs unchanged. The dialogs are left to the
-// user of the view (the command line prints them, the tests answer them from a script).
+// fake view above it, which answers them from a script.
 #include <map>
 #include <string>
 #include <vector>
