@@ -64,7 +64,7 @@ AnalysisAircraft aircraftFromRecord(const AircraftLibrary& lib, int r, bool acnM
     AnalysisAircraft aircraft;
     aircraft.acnMode = acnMode;
     aircraft.record = lib[r];
-    aircraft.groupName = lib.LibGroupName[static_cast<size_t>(groupOfRecord(lib, r))];
+    aircraft.externalGroup = groupOfRecord(lib, r) == lib.LibExternalGroup;
     CurrentAircraft& a = aircraft.gear;
     loadRecordInto(a, aircraft.record, acnMode);
     startSettingsFromRecord(a, aircraft.record);
@@ -120,7 +120,7 @@ PccDesignInput slabInputOf(const AnalysisAircraft& aircraft, const AnalysisSetti
     copyGear(aircraft, in);
     in.GearEdited = aircraft.gearEdited;
     in.record = aircraft.record;
-    in.groupName = aircraft.groupName;
+    in.externalGroup = aircraft.externalGroup;
     in.GearSymmetry = aircraft.gear.GearSymmetry;
     return in;
 }

@@ -55,7 +55,7 @@ struct AnalysisAircraft {
     // area).
     bool acnMode = true;
     AircraftRecord record;    // the library record it came from; the slab design classifies its gear
-    std::string groupName;    // the record's group
+    bool externalGroup = false;  // the record is one of the user's "External Library" group
     bool gearEdited = false;  // the gear was edited since it was loaded
     int markedWheel = 0;      // rigid: the critical wheel as the user marked it; 0 = chosen by the run
 };

@@ -65,7 +65,7 @@ GearClassification classifyGear(const PccDesignInput& in, bool gearEdited) {
     GearClassification out;
     const int sym = in.GearSymmetry;
     if ((sym == 2 || sym == 3 || sym == 4) && gearEdited) return out;  // general method
-    if (isStandardLetter(in.record.GearIDLetter) && in.groupName != "External Library" && !gearEdited) {
+    if (isStandardLetter(in.record.GearIDLetter) && !in.externalGroup && !gearEdited) {
         out.UseTableMethod = true;
         return out;
     }

@@ -36,7 +36,7 @@ struct PccDesignInput {
     OneBased<double, kMaxWheels> WheelY{};  // lateral, in
     bool GearEdited = false;
     AircraftRecord record;        // the current aircraft's library record (record CurAC)
-    std::string groupName;        // LibGroupName(CurGroup)
+    bool externalGroup = false;   // the record is one of the "External Library" group
     int GearSymmetry = 0;         // 1 symmetric about both axes .. 4 asymmetric
 };
 

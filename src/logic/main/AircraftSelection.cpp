@@ -14,8 +14,8 @@ void ClearResults(AppContext& ctx) {
     ctx.view.setCaption(Control::cmdSelectWheel, "Se&lect");
     ctx.view.setCaption(Control::lblXSelected, "");
     ctx.view.setCaption(Control::lblYSelected, "");
-    s.WheelEditMode = 0;
-    s.WheelEditPrev = 0;
+    s.WheelEditMode = WheelEditStep::Idle;
+    s.WheelEditPrev = WheelEditStep::Idle;
 }
 
 void SelectRecord(AppContext& ctx) {
@@ -43,13 +43,13 @@ namespace {
 // The guard of both list clicks: while a cancelled prompt's nested clicks run they do nothing;
 // an outermost click first offers to save a changed gear, and when the prompt has already done
 // (or cancelled) the change, the click ends here. True when the click goes on to its work.
-bool passSavePrompt(AppContext& ctx, int promptState) {
+bool passSavePrompt(AppContext& ctx, SavePromptStage promptState) {
     ProgramState& s = ctx.state;
-    if (promptState == 2) return false;
-    if (promptState == 0) {
+    if (promptState == SavePromptStage::Cancelled) return false;
+    if (promptState == SavePromptStage::Ask) {
         SavePrompt(ctx);
-        if (s.SavePromptState != 0) {
-            s.SavePromptState = 0;
+        if (s.SavePromptState != SavePromptStage::Ask) {
+            s.SavePromptState = SavePromptStage::Ask;
             return false;
         }
     }
@@ -61,7 +61,7 @@ bool passSavePrompt(AppContext& ctx, int promptState) {
 void GroupClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
     MainView& v = ctx.view;
-    const int promptState = s.SavePromptState;
+    const SavePromptStage promptState = s.SavePromptState;
     s.GearEdited = false;
     s.ModeJustChanged = false;
     if (!passSavePrompt(ctx, promptState)) return;
@@ -86,7 +86,7 @@ void GroupClick(AppContext& ctx) {
 
 void AircraftClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
-    const int promptState = s.SavePromptState;
+    const SavePromptStage promptState = s.SavePromptState;
     s.GearEdited = false;
     if (!passSavePrompt(ctx, promptState)) return;
     SelectRecord(ctx);

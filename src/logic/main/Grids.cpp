@@ -32,7 +32,6 @@ void SetupGrids(AppContext& ctx) {
     ProgramState& s = ctx.state;
     MainView& v = ctx.view;
     const UnitSystem& u = s.units;
-    const ParmGridRows& r = s.rows;
 
     v.gridSetSize(kParms, s.ParmRows, 2);
     v.gridSetColumnWidth(kParms, 0, 1.25 * v.textWidth(" % GW on Main Gears"));
@@ -41,17 +40,17 @@ void SetupGrids(AppContext& ctx) {
     v.gridSetColumnAlignment(kParms, 1, 2);
     v.gridFitToContents(kParms);
 
-    v.gridSetText(kParms, r.RowGrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")");
-    v.gridSetText(kParms, r.RowPctGW, 0, " % GW on Main Gears");
-    v.gridSetText(kParms, r.RowNMainGears, 0, " No. Main Gears");
-    v.gridSetText(kParms, r.RowNWheels, 0, " Wheels on Main Gear");
-    v.gridSetText(kParms, r.RowTire, 0,
+    v.gridSetText(kParms, ParmRow::GrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")");
+    v.gridSetText(kParms, ParmRow::PctGW, 0, " % GW on Main Gears");
+    v.gridSetText(kParms, ParmRow::NMainGears, 0, " No. Main Gears");
+    v.gridSetText(kParms, ParmRow::NWheels, 0, " Wheels on Main Gear");
+    v.gridSetText(kParms, ParmRow::Tire, 0,
                   s.ACNMode ? " Tire Pressure (" + u.PressureUnit + ")" : " Tire Contact Area (" + u.AreaUnit + ")");
-    v.gridSetText(kParms, r.RowInputAlpha, 0, " Input Alpha");
-    v.gridSetText(kParms, r.RowAlphaUsed, 0, " Alpha Used");
-    v.gridSetText(kParms, r.RowCoverages, 0, " Coverages (20 yr total)");
-    v.gridSetText(kParms, r.RowRigidCutoff, 0, " Rigid Cutoff (times rrs)");
-    if (!s.ACNMode) v.gridSetText(kParms, r.RowConcreteStrength, 0, " Rc (" + u.PressureUnit + ")");
+    v.gridSetText(kParms, ParmRow::InputAlpha, 0, " Input Alpha");
+    v.gridSetText(kParms, ParmRow::AlphaUsed, 0, " Alpha Used");
+    v.gridSetText(kParms, ParmRow::Coverages, 0, " Coverages (20 yr total)");
+    v.gridSetText(kParms, ParmRow::RigidCutoff, 0, " Rigid Cutoff (times rrs)");
+    if (!s.ACNMode) v.gridSetText(kParms, ParmRow::ConcreteStrength, 0, " Rc (" + u.PressureUnit + ")");
 
     v.gridSetSize(kOutput, 5, 7);
     for (int col = 0; col < 7; ++col) {
@@ -70,29 +69,28 @@ void FillParmGrid(AppContext& ctx) {
     MainView& v = ctx.view;
     const UnitSystem& u = s.units;
     const CurrentAircraft& a = s.ac;
-    const ParmGridRows& r = s.rows;
 
     v.gridSetRedraw(kParms, false);
-    v.gridSetText(kParms, r.RowGrossWeight, 1, formatNumber(a.GrossWeight * u.WeightFactor, u.WeightFormat));
-    v.gridSetText(kParms, r.RowPctGW, 1, formatNumber(a.PctGWMainGears, "0.00"));
-    v.gridSetText(kParms, r.RowNMainGears, 1, formatNumber(a.NMainGears, "0"));
-    v.gridSetText(kParms, r.RowNWheels, 1, formatNumber(a.NWheels, "0"));
-    v.gridSetText(kParms, r.RowTire, 1,
+    v.gridSetText(kParms, ParmRow::GrossWeight, 1, formatNumber(a.GrossWeight * u.WeightFactor, u.WeightFormat));
+    v.gridSetText(kParms, ParmRow::PctGW, 1, formatNumber(a.PctGWMainGears, "0.00"));
+    v.gridSetText(kParms, ParmRow::NMainGears, 1, formatNumber(a.NMainGears, "0"));
+    v.gridSetText(kParms, ParmRow::NWheels, 1, formatNumber(a.NWheels, "0"));
+    v.gridSetText(kParms, ParmRow::Tire, 1,
                   s.ACNMode ? formatNumber(a.TirePressure * u.PressureFactor, u.PressureFormat)
                             : formatNumber(a.ContactArea * u.AreaFactor, u.AreaFormat));
-    v.gridSetText(kParms, r.RowInputAlpha, 1, formatNumber(a.InputAlpha, "0.000"));
-    v.gridSetText(kParms, r.RowAlphaUsed, 1, formatNumber(a.AlphaUsed, "0.000"));
-    v.gridSetText(kParms, r.RowCoverages, 1, formatNumber(a.Coverages, "#,###,##0"));
-    v.gridSetText(kParms, r.RowFlexAnnDep, 1, formatNumber(a.FlexAnnualDepartures, "#,###,##0"));
+    v.gridSetText(kParms, ParmRow::InputAlpha, 1, formatNumber(a.InputAlpha, "0.000"));
+    v.gridSetText(kParms, ParmRow::AlphaUsed, 1, formatNumber(a.AlphaUsed, "0.000"));
+    v.gridSetText(kParms, ParmRow::Coverages, 1, formatNumber(a.Coverages, "#,###,##0"));
+    v.gridSetText(kParms, ParmRow::FlexAnnDep, 1, formatNumber(a.FlexAnnualDepartures, "#,###,##0"));
     if (a.FlexPtoC != 0 && a.RigidPtoC != 0) {
-        v.gridSetText(kParms, r.RowFlexAnnDep, 0, " Flex Ann Dep P/C = " + formatNumber(a.FlexPtoC, "0.00"));
-        v.gridSetText(kParms, r.RowRigAnnDep, 0, " Rig Ann Dep  P/C = " + formatNumber(a.RigidPtoC, "0.00"));
+        v.gridSetText(kParms, ParmRow::FlexAnnDep, 0, " Flex Ann Dep P/C = " + formatNumber(a.FlexPtoC, "0.00"));
+        v.gridSetText(kParms, ParmRow::RigAnnDep, 0, " Rig Ann Dep  P/C = " + formatNumber(a.RigidPtoC, "0.00"));
     }
-    v.gridSetText(kParms, r.RowRigAnnDep, 1, formatNumber(a.RigidAnnualDepartures, "#,###,##0"));
-    v.gridSetText(kParms, r.RowRigidCutoff, 1, formatNumber(a.RigidCutoff, "0.00"));
+    v.gridSetText(kParms, ParmRow::RigAnnDep, 1, formatNumber(a.RigidAnnualDepartures, "#,###,##0"));
+    v.gridSetText(kParms, ParmRow::RigidCutoff, 1, formatNumber(a.RigidCutoff, "0.00"));
     if (!s.ACNMode) {
         SetupGrids(ctx);
-        v.gridSetText(kParms, r.RowConcreteStrength, 1,
+        v.gridSetText(kParms, ParmRow::ConcreteStrength, 1,
                       formatNumber(a.ConcreteStrength * u.PressureFactor, u.PressureFormat));
     }
     v.gridSetRedraw(kParms, true);

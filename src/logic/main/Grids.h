@@ -4,6 +4,12 @@
 
 namespace dunaro {
 
+// Row numbers of the parameter grid.
+namespace ParmRow {
+constexpr int GrossWeight = 0, PctGW = 1, NMainGears = 2, NWheels = 3, Tire = 4, InputAlpha = 5, AlphaUsed = 6,
+              Coverages = 7, FlexAnnDep = 8, RigAnnDep = 9, RigidCutoff = 10, ConcreteStrength = 11;
+}
+
 // Rows, columns, widths, alignment, captions and row numbers of both grids, sized to their contents.
 void SetupGrids(AppContext& ctx);
 // The values of the parameter grid (and, once both pass-to-coverage ratios are known, the

@@ -228,24 +228,23 @@ void ParmGridClick(AppContext& ctx, int row) {
     // With an empty group shown (no entry highlighted) the current aircraft stays what it was.
     if (ctx.view.listIndex(ListId::lstLibFile) >= 0) s.CurAC = highlightedRecord(ctx);
 
-    const ParmGridRows& r = s.rows;
-    const bool external = s.library.LibGroupName[s.CurGroup] == "External Library";
+    const bool external = s.CurGroup == s.library.LibExternalGroup;
     bool changed = false;
-    if (row == r.RowGrossWeight) changed = grossLoadDialog(ctx);
-    else if (row == r.RowPctGW) changed = percentDialog(ctx);
-    else if (row == r.RowNMainGears) changed = mainGearsDialog(ctx);
-    else if (row == r.RowTire && external) changed = s.ACNMode ? tirePressureDialog(ctx) : contactAreaDialog(ctx);
-    else if (row == r.RowInputAlpha) changed = alphaDialog(ctx);
-    else if (row == r.RowCoverages && !s.ACNMode) changed = coveragesDialog(ctx);
-    else if (row == r.RowFlexAnnDep && !s.ACNMode) changed = departuresDialog(ctx, true);
-    else if (row == r.RowRigAnnDep && !s.ACNMode) changed = departuresDialog(ctx, false);
-    else if (row == r.RowRigidCutoff) changed = cutoffDialog(ctx);
-    else if (row == r.RowConcreteStrength && row < s.ParmRows) changed = concreteStrengthDialog(ctx);
+    if (row == ParmRow::GrossWeight) changed = grossLoadDialog(ctx);
+    else if (row == ParmRow::PctGW) changed = percentDialog(ctx);
+    else if (row == ParmRow::NMainGears) changed = mainGearsDialog(ctx);
+    else if (row == ParmRow::Tire && external) changed = s.ACNMode ? tirePressureDialog(ctx) : contactAreaDialog(ctx);
+    else if (row == ParmRow::InputAlpha) changed = alphaDialog(ctx);
+    else if (row == ParmRow::Coverages && !s.ACNMode) changed = coveragesDialog(ctx);
+    else if (row == ParmRow::FlexAnnDep && !s.ACNMode) changed = departuresDialog(ctx, true);
+    else if (row == ParmRow::RigAnnDep && !s.ACNMode) changed = departuresDialog(ctx, false);
+    else if (row == ParmRow::RigidCutoff) changed = cutoffDialog(ctx);
+    else if (row == ParmRow::ConcreteStrength && row < s.ParmRows) changed = concreteStrengthDialog(ctx);
     else return;
     if (!changed) return;
 
-    const bool alpha = row == r.RowInputAlpha;
-    const bool cutoff = row == r.RowRigidCutoff;
+    const bool alpha = row == ParmRow::InputAlpha;
+    const bool cutoff = row == ParmRow::RigidCutoff;
     if (!cutoff) s.results.clearFlexible();
     if (!alpha) {
         s.results.clearRigid();
@@ -253,7 +252,7 @@ void ParmGridClick(AppContext& ctx, int row) {
     }
     FillOutputGrid(ctx);
     PlotGear(ctx);
-    if (!alpha && !cutoff && row != r.RowConcreteStrength) UpdatePassToCoverage(ctx);
+    if (!alpha && !cutoff && row != ParmRow::ConcreteStrength) UpdatePassToCoverage(ctx);
 }
 
 }  // namespace dunaro

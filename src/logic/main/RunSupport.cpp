@@ -12,7 +12,7 @@ AnalysisAircraft analysisAircraftOf(const ProgramState& s) {
     a.gear = s.ac;
     a.acnMode = s.ACNMode;
     a.record = s.library[s.CurAC];
-    a.groupName = s.library.LibGroupName[static_cast<size_t>(s.CurGroup)];
+    a.externalGroup = s.CurGroup == s.library.LibExternalGroup;
     a.gearEdited = s.GearEdited;
     a.markedWheel = s.MarkedWheel;
     return a;

@@ -11,7 +11,7 @@ namespace {
 void restoreLists(AppContext& ctx) {
     ProgramState& s = ctx.state;
     if (s.ACNMode) s.ac.DesignCBR = s.ac.DesignK = 0;
-    s.SavePromptState = 2;
+    s.SavePromptState = SavePromptStage::Cancelled;
     selectGroupFromCode(ctx, s.CurGroupIndex);
     if (ctx.view.listIndex(ListId::lstLibFile) != s.CurListIndex) {
         selectAircraftFromCode(ctx, s.CurListIndex);
@@ -25,7 +25,7 @@ void restoreLists(AppContext& ctx) {
 void SavePrompt(AppContext& ctx) {
     ProgramState& s = ctx.state;
     MainView& v = ctx.view;
-    s.SavePromptState = 0;
+    s.SavePromptState = SavePromptStage::Ask;
     if (!GearChanged(s, effectiveAcnMode(s, highlightedRecord(ctx)))) return;
     const Answer answer = v.messageBox("Save Current Data?",
                                        std::string("Data for the current gear has changed.") + kCrLf + kCrLf +
@@ -37,7 +37,7 @@ void SavePrompt(AppContext& ctx) {
     }
     const int group = v.listIndex(ListId::lstACGroup);
     const int aircraft = v.listIndex(ListId::lstLibFile);
-    s.SavePromptState = 6;
+    s.SavePromptState = SavePromptStage::Answered;
     // A refused save keeps the gear: the click is then undone as by Cancel.
     if (answer == Answer::Yes && SaveAircraft(ctx) == SaveOutcome::Refused) {
         restoreLists(ctx);

@@ -11,8 +11,6 @@ namespace dunaro {
 
 namespace {
 
-constexpr int kAfterSelection = 4;   // WheelEditPrev after a wheel was selected in the plot
-constexpr int kAfterTypedChange = 6; // WheelEditPrev after a coordinate was typed
 constexpr double kCoordinateLimit = 1000;  // in, either side of the gear's origin
 
 struct Axis {
@@ -24,7 +22,7 @@ struct Axis {
 void changeSelectedCoordinate(AppContext& ctx, const Axis& axis) {
     ProgramState& s = ctx.state;
     // A computation running works on this gear; the selection stays until it has finished.
-    if (s.WheelEditPrev != kAfterSelection || s.FlexRunning || s.RigidRunning) return;
+    if (s.WheelEditPrev != WheelEditStep::Select || s.FlexRunning || s.RigidRunning) return;
     if (s.SelectedWheel < 1 || s.SelectedWheel > s.ac.NWheels) return;
     const UnitSystem& u = s.units;
     double& coordinate = (s.ac.*axis.wheels)[s.SelectedWheel];
@@ -49,7 +47,7 @@ void changeSelectedCoordinate(AppContext& ctx, const Axis& axis) {
 
     // Whatever the answer, the selection ends: the select button, whose caption is "Dese&lect"
     // now, clears it and redraws the gear.
-    s.WheelEditPrev = kAfterTypedChange;
+    s.WheelEditPrev = WheelEditStep::TypedChange;
     ctx.view.setCaption(Control::lblXSelected, "");
     ctx.view.setCaption(Control::lblYSelected, "");
     SelectWheelClick(ctx);

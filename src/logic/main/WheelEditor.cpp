@@ -14,8 +14,6 @@ namespace dunaro {
 
 namespace {
 
-enum EditMode { kIdle = 0, kMove = 1, kAdd = 2, kRemove = 3, kSelect = 4 };
-
 const char* const kSelectCaption = "Se&lect";
 const char* const kDeselectCaption = "Dese&lect";
 
@@ -98,12 +96,12 @@ void AddWheelClick(AppContext& ctx) {
                             Buttons::Ok);
         return;
     }
-    s.WheelEditMode = kAdd;
+    s.WheelEditMode = WheelEditStep::Add;
     s.GearEdited = true;
 }
 
 void MoveWheelClick(AppContext& ctx) {
-    ctx.state.WheelEditMode = kMove;
+    ctx.state.WheelEditMode = WheelEditStep::Move;
     ctx.state.GearEdited = true;
 }
 
@@ -114,7 +112,7 @@ void RemoveWheelClick(AppContext& ctx) {
         refuseLastWheel(ctx);
         return;
     }
-    s.WheelEditMode = kRemove;
+    s.WheelEditMode = WheelEditStep::Remove;
 }
 
 void SelectWheelClick(AppContext& ctx) {
@@ -125,8 +123,8 @@ void SelectWheelClick(AppContext& ctx) {
         return;
     }
     if (v.caption(Control::cmdSelectWheel) == kDeselectCaption) {
-        s.WheelEditPrev = kIdle;
-        s.WheelEditMode = kIdle;
+        s.WheelEditPrev = WheelEditStep::Idle;
+        s.WheelEditMode = WheelEditStep::Idle;
         v.setCaption(Control::cmdSelectWheel, kSelectCaption);
         v.setCaption(Control::lblXSelected, "");
         v.setCaption(Control::lblYSelected, "");
@@ -135,7 +133,7 @@ void SelectWheelClick(AppContext& ctx) {
         return;
     }
     s.WheelEditPrev = s.WheelEditMode;
-    s.WheelEditMode = kSelect;
+    s.WheelEditMode = WheelEditStep::Select;
     v.setCaption(Control::cmdSelectWheel, kDeselectCaption);
 }
 
@@ -145,13 +143,13 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
     ProgramState& s = ctx.state;
     CurrentAircraft& a = s.ac;
     Canvas& c = ctx.gear;
-    if (s.WheelEditMode == kSelect) s.GearEdited = true;
+    if (s.WheelEditMode == WheelEditStep::Select) s.GearEdited = true;
     if (button == MouseButton::Right) {
         c.copyToClipboard();
         return;
     }
     switch (s.WheelEditMode) {
-    case kMove:
+    case WheelEditStep::Move:
         if (!hitNearestWheel(s, horizontal, vertical)) return;
         // The picked wheel's disc is wiped; it reappears where the button is released.
         c.setForeColor(c.backColor());
@@ -160,7 +158,7 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
         c.setForeColor(kBlack);
         c.setFillColor(kBlack);
         [[fallthrough]];
-    case kAdd:
+    case WheelEditStep::Add:
         drag.DragY = toSingle(std::floor(horizontal * 10) / 10);
         drag.DragX = toSingle(std::floor(vertical * 10) / 10);
         c.setFillSolid(false);
@@ -169,10 +167,10 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
         c.circle(drag.DragY, drag.DragX, a.ContactRadius);
         drag.Dragging = true;
         return;
-    case kRemove:
-    case kSelect:
+    case WheelEditStep::Remove:
+    case WheelEditStep::Select:
         if (!hitNearestWheel(s, horizontal, vertical)) return;
-        if (s.WheelEditMode == kSelect) {
+        if (s.WheelEditMode == WheelEditStep::Select) {
             ctx.view.setCaption(Control::lblXSelected, selectedText("X", s.SelectedX, s.units));
             ctx.view.setCaption(Control::lblYSelected, selectedText("Y", s.SelectedY, s.units));
             s.MarkedWheel = s.HitWheel;
@@ -181,7 +179,7 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
             removeHitWheel(ctx);
         }
         s.WheelEditPrev = s.WheelEditMode;
-        s.WheelEditMode = kIdle;
+        s.WheelEditMode = WheelEditStep::Idle;
         return;
     default: return;
     }
@@ -218,9 +216,9 @@ void GearMouseUp(AppContext& ctx, WheelDrag& drag, MouseButton button) {
     c.circle(drag.DragY, drag.DragX, a.ContactRadius);
     drag.Dragging = false;
 
-    const int mode = s.WheelEditMode;
-    if (mode != kMove && mode != kAdd) return;
-    if (mode == kAdd) {
+    const WheelEditStep mode = s.WheelEditMode;
+    if (mode != WheelEditStep::Move && mode != WheelEditStep::Add) return;
+    if (mode == WheelEditStep::Add) {
         // The Add command refuses a full table; a gear loaded while Add was armed resets the mode.
         if (a.NWheels >= kMaxWheels) return;
         if (!s.ACNMode) recomputeTirePressure(ctx, a.NWheels + 1, "Adding a Wheel");
@@ -230,7 +228,7 @@ void GearMouseUp(AppContext& ctx, WheelDrag& drag, MouseButton button) {
     a.WheelX[s.HitWheel] = drag.DragX;
     a.WheelY[s.HitWheel] = drag.DragY;
     s.WheelEditPrev = mode;
-    s.WheelEditMode = kIdle;
+    s.WheelEditMode = WheelEditStep::Idle;
     gearChangedByEditor(ctx);
 }
 

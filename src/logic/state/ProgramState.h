@@ -11,11 +11,21 @@
 
 namespace dunaro {
 
-// Row numbers of the parameter grid.
-struct ParmGridRows {
-    int RowGrossWeight = 0, RowPctGW = 1, RowNMainGears = 2, RowNWheels = 3, RowTire = 4,
-        RowInputAlpha = 5, RowAlphaUsed = 6, RowCoverages = 7, RowFlexAnnDep = 8, RowRigAnnDep = 9,
-        RowRigidCutoff = 10, RowConcreteStrength = 11;
+// The step of the wheel editor: the command armed (or none), and the last step done.
+enum class WheelEditStep {
+    Idle = 0,
+    Move = 1,
+    Add = 2,
+    Remove = 3,
+    Select = 4,       // armed; also the last step once a wheel was selected in the plot
+    TypedChange = 6,  // the last step: a coordinate of the selected wheel was typed
+};
+
+// Where the save prompt stands while a list click that offered it is handled.
+enum class SavePromptStage {
+    Ask = 0,        // no prompt under way: a click offers to save a changed gear
+    Cancelled = 2,  // the user cancelled: the nested clicks that restore the lists do nothing
+    Answered = 6,   // answered Yes or No: the click the prompt re-applies goes on
 };
 
 struct ProgramState {
@@ -31,13 +41,14 @@ struct ProgramState {
     bool Metric = false;
     bool FlexRunning = false, RigidRunning = false, StopRequested = false;
     bool New06Alphas = false;      // the "'06 Alphas" box: the revised alpha factors are used
-    int SavePromptState = 0;       // 0 ask, 2 cancelled, 6 answered Yes or No
+    SavePromptStage SavePromptState = SavePromptStage::Ask;
     bool GearEdited = false;
     int CurGroupIndex = 0, CurListIndex = 0, CurGroup = 0;
     int SelectAfterRefill = 0;
 
     // Wheel editor and plot.
-    int WheelEditMode = 0, WheelEditPrev = 0, HitWheel = 0, SelectedWheel = 0;
+    WheelEditStep WheelEditMode = WheelEditStep::Idle, WheelEditPrev = WheelEditStep::Idle;
+    int HitWheel = 0, SelectedWheel = 0;
     double SelectedX = 0, SelectedY = 0;
     int MarkedWheel = 0;
     bool GraphHidden = false;
@@ -46,7 +57,6 @@ struct ProgramState {
     std::string GeometryFault, PassToCoverageFault;
 
     UnitSystem units = UnitSystem::english();
-    ParmGridRows rows;
     int ParmRows = 11;
 
     // Start-up and file names.

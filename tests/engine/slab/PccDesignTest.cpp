@@ -39,7 +39,7 @@ PccDesignInput gearInput(const std::string& letter, const std::string& group, st
         in.WheelY[k] = in.record.TX[k];
         in.WheelX[k] = in.record.TY[k];
     }
-    in.groupName = group;
+    in.externalGroup = group == "External Library";
     in.GearSymmetry = 1;
     return in;
 }

@@ -74,7 +74,7 @@ TEST_F(SelectionTest, ModeSwitchWithAnEmptyGroupShownReloadsTheCurrentAircraft) 
 
 TEST_F(SelectionTest, CancelledPromptMakesListClicksDoNothing) {
     selectGroupFromCode(app.ctx, 0);
-    app.state.SavePromptState = 2;
+    app.state.SavePromptState = SavePromptStage::Cancelled;
     app.view.setListIndex(ListId::lstACGroup, 1);
     GroupClick(app.ctx);
     EXPECT_EQ(app.view.list(ListId::lstLibFile).front(), "S-50");

@@ -137,7 +137,7 @@ TEST_F(LibraryCommandsTest, LeavingAChangedGearWithNoDiscardsAndSelects) {
     EXPECT_EQ(v.boxes.back().title, "Save Current Data?");
     EXPECT_EQ(s.ac.ACName, "S-30");
     EXPECT_EQ(s.library[1].GrossWeight, 50000);
-    EXPECT_EQ(s.SavePromptState, 0);
+    EXPECT_EQ(s.SavePromptState, SavePromptStage::Ask);
 }
 
 TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAircraft) {
@@ -148,7 +148,7 @@ TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAi
     EXPECT_EQ(s.CurAC, 1);
     EXPECT_EQ(s.ac.ACName, "S-50");
     EXPECT_EQ(s.ac.GrossWeight, 50000) << "the edits are discarded";
-    EXPECT_EQ(s.SavePromptState, 0);
+    EXPECT_EQ(s.SavePromptState, SavePromptStage::Ask);
 }
 
 TEST_F(LibraryCommandsTest, CancelKeepsTheGearAndTheOldHighlight) {
@@ -159,7 +159,7 @@ TEST_F(LibraryCommandsTest, CancelKeepsTheGearAndTheOldHighlight) {
     EXPECT_EQ(v.listIndex(ListId::lstACGroup), 0);
     EXPECT_EQ(v.listIndex(ListId::lstLibFile), 0);
     EXPECT_EQ(v.list(ListId::lstLibFile).front(), "S-50");
-    EXPECT_EQ(s.SavePromptState, 0);
+    EXPECT_EQ(s.SavePromptState, SavePromptStage::Ask);
 }
 
 TEST_F(LibraryCommandsTest, RemovingTheLastAndTheOnlyExternalAircraft) {

@@ -53,7 +53,7 @@ TEST_F(ParameterDialogsTest, GrossLoadRangeIsTiedToTheLibraryValue) {
     for (const auto& c : cases) {
         const double before = s.ac.GrossWeight;
         type(c.typed);
-        clickRow(s.rows.RowGrossWeight);
+        clickRow(ParmRow::GrossWeight);
         if (c.accepted) {
             EXPECT_EQ(s.ac.GrossWeight, std::stod(c.typed)) << c.typed;
         } else {
@@ -73,20 +73,20 @@ TEST_F(ParameterDialogsTest, MetricGrossLoadIsConvertedBeforeTheCheck) {
     s.Metric = true;
     s.units = UnitSystem::metric();
     type("100");  // tonnes
-    clickRow(s.rows.RowGrossWeight);
+    clickRow(ParmRow::GrossWeight);
     EXPECT_NEAR(s.ac.GrossWeight, 220462.25, 1e-6);
 }
 
 TEST_F(ParameterDialogsTest, RefusedInputsKeepTheOldValue) {
     const double before = s.ac.PctGWMainGears;
     type("abc");
-    clickRow(s.rows.RowPctGW);
+    clickRow(ParmRow::PctGW);
     EXPECT_EQ(app.view.boxes.back().title, "Incorrect Data Entry");
     EXPECT_EQ(lastBox(), "abc was entered.\r\nIt is not a valid number.\r\n\r\nPlease retry.");
-    clickRow(s.rows.RowPctGW);  // Cancel: no input scripted
+    clickRow(ParmRow::PctGW);  // Cancel: no input scripted
     EXPECT_EQ(app.view.boxes.size(), 1u);
     type("4.99");
-    clickRow(s.rows.RowPctGW);
+    clickRow(ParmRow::PctGW);
     EXPECT_EQ(lastBox(), "Percent gross weight cannot be less than 5.00\r\nor greater than 100.00.\r\n\r\n"
                          "The old value has been retained.");
     EXPECT_EQ(app.view.boxes.back().title, "");
@@ -95,56 +95,56 @@ TEST_F(ParameterDialogsTest, RefusedInputsKeepTheOldValue) {
 
 TEST_F(ParameterDialogsTest, BoundsAreAccepted) {
     type("5");
-    clickRow(s.rows.RowPctGW);
+    clickRow(ParmRow::PctGW);
     EXPECT_EQ(s.ac.PctGWMainGears, 5);
     type("16");
-    clickRow(s.rows.RowNMainGears);
+    clickRow(ParmRow::NMainGears);
     EXPECT_EQ(s.ac.NMainGears, 16);
     type("2.5");
-    clickRow(s.rows.RowNMainGears);
+    clickRow(ParmRow::NMainGears);
     EXPECT_EQ(s.ac.NMainGears, 2.5) << "fractional gear counts are accepted";
     type("0");
-    clickRow(s.rows.RowInputAlpha);
+    clickRow(ParmRow::InputAlpha);
     EXPECT_EQ(s.ac.InputAlpha, 0);
     type("100");
-    clickRow(s.rows.RowRigidCutoff);
+    clickRow(ParmRow::RigidCutoff);
     EXPECT_EQ(s.ac.RigidCutoff, 100);
 }
 
 TEST_F(ParameterDialogsTest, AlphaKeepsRigidResultsAndCutoffKeepsFlexible) {
     computedResults();
     type("0.8");
-    clickRow(s.rows.RowInputAlpha);
+    clickRow(ParmRow::InputAlpha);
     EXPECT_EQ(s.results.ACNFlex[2], 0);
     EXPECT_EQ(s.results.ACNRigid[2], 40);
 
     computedResults();
     type("2.5");
-    clickRow(s.rows.RowRigidCutoff);
+    clickRow(ParmRow::RigidCutoff);
     EXPECT_EQ(s.results.ACNFlex[2], 20);
     EXPECT_EQ(s.results.ACNRigid[2], 0);
 
     computedResults();
     type("90");
-    clickRow(s.rows.RowPctGW);
+    clickRow(ParmRow::PctGW);
     EXPECT_EQ(s.results.ACNFlex[2], 0);
     EXPECT_EQ(s.results.ACNRigid[2], 0);
 }
 
 TEST_F(ParameterDialogsTest, TireRowActsOnlyForExternalAircraft) {
     type("250");
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.TirePressure, 160) << "internal aircraft: the row does nothing";
     EXPECT_TRUE(app.view.prompts.empty());
 
     selectGroupFromCode(app.ctx, 2);  // External Library: "Mine" at 150 psi
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.TirePressure, 250);
     type("500");
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.TirePressure, 500) << "the bound itself is accepted";
     type("500.001");
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.TirePressure, 500);
     EXPECT_EQ(lastBox(), "Tire pressure cannot be less than 50.0\r\nor greater than 500.0.\r\n\r\n"
                          "The old value has been retained.");
@@ -155,7 +155,7 @@ TEST_F(ParameterDialogsTest, AnEmptyGroupShownKeepsTheCurrentAircraftsRange) {
     selectGroupFromCode(app.ctx, 0);  // S-50, 50,000 lbs
     selectGroupFromCode(app.ctx, 2);  // the empty external group keeps S-50 current
     type("6000");                     // inside 0.1 x 50,000 .. 10 x 50,000
-    clickRow(s.rows.RowGrossWeight);
+    clickRow(ParmRow::GrossWeight);
     EXPECT_EQ(s.CurAC, 1);
     EXPECT_EQ(s.ac.GrossWeight, 6000);
     EXPECT_EQ(app.view.prompts.back().prompt,
@@ -170,18 +170,18 @@ TEST_F(ParameterDialogsTest, ContactAreaSetsTheTirePressureInThicknessMode) {
     selectGroupFromCode(app.ctx, 2);
     // Wheel load P = 95 % x 100,000 / 4 / 2 = 11,875 lb: areas 29.6875 (400 psi) to 237.5 (50 psi).
     type("237.5");
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.ContactArea, 237.5);
     EXPECT_DOUBLE_EQ(s.ac.TirePressure, 50);
     type("29.6");
-    clickRow(s.rows.RowTire);
+    clickRow(ParmRow::Tire);
     EXPECT_EQ(s.ac.ContactArea, 237.5);
 }
 
 TEST_F(ParameterDialogsTest, TrafficRowsActOnlyInThicknessMode) {
     type("5000");
-    clickRow(s.rows.RowCoverages);
-    clickRow(s.rows.RowFlexAnnDep);
+    clickRow(ParmRow::Coverages);
+    clickRow(ParmRow::FlexAnnDep);
     EXPECT_EQ(s.ac.Coverages, 10000);
     EXPECT_EQ(app.view.prompts.size(), 0u);
 
@@ -189,17 +189,17 @@ TEST_F(ParameterDialogsTest, TrafficRowsActOnlyInThicknessMode) {
     s.ParmRows = 12;
     // Each of these dialogs recomputes the pass-to-coverage ratios of the 2D-200 gear:
     // 2.06 on flexible and 4.12 on rigid pavement.
-    clickRow(s.rows.RowCoverages);
+    clickRow(ParmRow::Coverages);
     EXPECT_EQ(s.ac.Coverages, 5000);
     type("2000");
-    clickRow(s.rows.RowFlexAnnDep);
+    clickRow(ParmRow::FlexAnnDep);
     EXPECT_EQ(s.ac.FlexAnnualDepartures, 2000);
     EXPECT_EQ(s.ac.RigidAnnualDepartures, 4000);
     EXPECT_NEAR(s.ac.Coverages, 2000 / 2.06 * 20, 1e-6);
     // A refused number still recomputes the other departures and the coverages from the stored value.
     s.ac.Coverages = 1;
     type("0");
-    clickRow(s.rows.RowRigAnnDep);
+    clickRow(ParmRow::RigAnnDep);
     EXPECT_EQ(s.ac.RigidAnnualDepartures, 4000);
     EXPECT_EQ(s.ac.FlexAnnualDepartures, 2000);
     EXPECT_NEAR(s.ac.Coverages, 4000 / 4.12 * 20, 1e-6);
@@ -210,17 +210,17 @@ TEST_F(ParameterDialogsTest, ConcreteStrengthInMetricUnits) {
     s.ParmRows = 12;
     s.units = UnitSystem::metric();
     type("4500");  // kPa
-    clickRow(s.rows.RowConcreteStrength);
+    clickRow(ParmRow::ConcreteStrength);
     EXPECT_NEAR(s.ac.ConcreteStrength, 4500 / 6.894757, 1e-9);
     type("1378");  // below 200 psi = 1,378.95 kPa
-    clickRow(s.rows.RowConcreteStrength);
+    clickRow(ParmRow::ConcreteStrength);
     EXPECT_NEAR(s.ac.ConcreteStrength, 4500 / 6.894757, 1e-9);
 }
 
 TEST_F(ParameterDialogsTest, ClicksWhileRunningAreIgnored) {
     s.FlexRunning = true;
     type("90");
-    clickRow(s.rows.RowPctGW);
+    clickRow(ParmRow::PctGW);
     EXPECT_TRUE(app.view.prompts.empty());
 }
 

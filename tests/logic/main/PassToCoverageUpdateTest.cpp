@@ -26,8 +26,8 @@ TEST_F(PassToCoverageUpdateTest, SelectionComputesTheRatiosAndDepartures) {
     EXPECT_EQ(a.RigidPtoC, 5.18);
     EXPECT_DOUBLE_EQ(a.FlexAnnualDepartures, 2590);
     EXPECT_DOUBLE_EQ(a.RigidAnnualDepartures, 2590);
-    EXPECT_EQ(parm(s.rows.RowFlexAnnDep), "2,590");
-    EXPECT_EQ(parm(s.rows.RowFlexAnnDep, 0), " Flex Ann Dep P/C = 5.18");
+    EXPECT_EQ(parm(ParmRow::FlexAnnDep), "2,590");
+    EXPECT_EQ(parm(ParmRow::FlexAnnDep, 0), " Flex Ann Dep P/C = 5.18");
 
     // 2D-200: on rigid pavement the rear tandem pair (45 in behind) counts with the front one.
     selectGroupFromCode(app.ctx, 1);
@@ -35,7 +35,7 @@ TEST_F(PassToCoverageUpdateTest, SelectionComputesTheRatiosAndDepartures) {
     EXPECT_EQ(a.RigidPtoC, 4.12);
     EXPECT_DOUBLE_EQ(a.FlexAnnualDepartures, 1030);
     EXPECT_DOUBLE_EQ(a.RigidAnnualDepartures, 2060);
-    EXPECT_EQ(parm(s.rows.RowRigAnnDep), "2,060");
+    EXPECT_EQ(parm(ParmRow::RigAnnDep), "2,060");
 }
 
 TEST_F(PassToCoverageUpdateTest, EveryCoverageIntegralLetsEventsRun) {
@@ -50,13 +50,13 @@ TEST_F(PassToCoverageUpdateTest, EveryCoverageIntegralLetsEventsRun) {
 TEST_F(PassToCoverageUpdateTest, NoWheelsOrNoRadiusLeaveTheRatiosOnScreen) {
     selectGroupFromCode(app.ctx, 1);
     a.NWheels = 0;
-    app.view.gridSetText(GridId::grdParms, s.rows.RowFlexAnnDep, 1, "kept");
+    app.view.gridSetText(GridId::grdParms, ParmRow::FlexAnnDep, 1, "kept");
     UpdatePassToCoverage(app.ctx);
     EXPECT_EQ(a.FlexCtoPMax, 0);
     EXPECT_EQ(a.RigidCtoPMax, 0);
     EXPECT_EQ(a.FlexPtoC, 2.06);
     EXPECT_EQ(a.RigidAnnualDepartures, 2060);
-    EXPECT_EQ(parm(s.rows.RowFlexAnnDep), "kept") << "the grid is not refilled";
+    EXPECT_EQ(parm(ParmRow::FlexAnnDep), "kept") << "the grid is not refilled";
     EXPECT_EQ(app.view.caption(Control::lblMessage), "");
 
     a.NWheels = 4;

@@ -26,7 +26,7 @@ struct SelectedWheelDialogsTest : ::testing::Test {
         WheelDrag drag;
         SelectWheelClick(app.ctx);
         GearMouseDown(app.ctx, drag, MouseButton::Left, -20, 50);
-        ASSERT_EQ(s.WheelEditPrev, 4);
+        ASSERT_EQ(s.WheelEditPrev, WheelEditStep::Select);
         ASSERT_EQ(s.SelectedWheel, 3);
     }
     void metric() {
@@ -40,7 +40,7 @@ struct SelectedWheelDialogsTest : ::testing::Test {
         EXPECT_EQ(app.view.caption(Control::lblXSelected), "");
         EXPECT_EQ(app.view.caption(Control::lblYSelected), "");
         EXPECT_EQ(s.MarkedWheel, 0);
-        EXPECT_EQ(s.WheelEditPrev, 0);
+        EXPECT_EQ(s.WheelEditPrev, WheelEditStep::Idle);
         EXPECT_EQ(app.gear.ops.front().kind, DrawOp::Clear);
         EXPECT_TRUE(app.gear.of(DrawOp::Line, kWhite).empty());
     }
@@ -140,7 +140,7 @@ TEST_F(SelectedWheelDialogsTest, OnlyRightAfterASelectionAndNotWhileComputing) {
         SelectedYClick(app.ctx);
     }
     EXPECT_TRUE(app.view.prompts.empty()) << "a running computation works on this gear";
-    EXPECT_EQ(s.WheelEditPrev, 4);
+    EXPECT_EQ(s.WheelEditPrev, WheelEditStep::Select);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(WheelEditorTest, MoveDragsARubberBandAndPlacesTheWheelOnRelease) {
     selectDualTandem();
     someResults();
     MoveWheelClick(app.ctx);
-    EXPECT_EQ(s.WheelEditMode, 1);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Move);
     EXPECT_TRUE(s.GearEdited);
 
     const size_t drawn = app.gear.ops.size();
@@ -86,7 +86,7 @@ TEST_F(WheelEditorTest, MoveDragsARubberBandAndPlacesTheWheelOnRelease) {
     EXPECT_EQ(a.WheelX[4], toSingle(60.0));
     EXPECT_EQ(a.WheelY[4], toSingle(25.2));
     EXPECT_EQ(a.WheelX[3], 45) << "the other wheels stay";
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     EXPECT_TRUE(resultsCleared());
     EXPECT_EQ(app.gear.ops.front().kind, DrawOp::Clear) << "redrawn once, on release";
     EXPECT_TRUE(discAt(toSingle(25.2), 60));
@@ -97,19 +97,19 @@ TEST_F(WheelEditorTest, AddWithoutMovingPlacesTheWheelAtThePressRoundedDown) {
     selectDualTandem();
     const double flexBefore = a.FlexPtoC;
     AddWheelClick(app.ctx);
-    EXPECT_EQ(s.WheelEditMode, 2);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Add);
     EXPECT_TRUE(s.GearEdited);
     press(12.37, -3.21);
     release();
     ASSERT_EQ(a.NWheels, 5);
     EXPECT_EQ(a.WheelY[5], toSingle(12.3));
     EXPECT_EQ(a.WheelX[5], toSingle(-3.3)) << "rounded down, not toward zero";
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     // Five tires share the load: 19,000 lbs at 160 psi, 118.75 in^2. The ratios are recomputed.
     EXPECT_NEAR(a.ContactRadius, 6.148113449207217, 1e-12);
     EXPECT_EQ(a.TirePressure, 160) << "ACN mode keeps the pressure";
     EXPECT_NE(a.FlexPtoC, flexBefore);
-    EXPECT_EQ(app.view.gridText(GridId::grdParms, s.rows.RowNWheels, 1), "5");
+    EXPECT_EQ(app.view.gridText(GridId::grdParms, ParmRow::NWheels, 1), "5");
     EXPECT_TRUE(discAt(toSingle(12.3), toSingle(-3.3)));
 }
 
@@ -127,15 +127,15 @@ TEST_F(WheelEditorTest, RemoveActsOnTheNearestWheelHoweverFar) {
         a = original;
         someResults();
         RemoveWheelClick(app.ctx);
-        EXPECT_EQ(s.WheelEditMode, 3);
+        EXPECT_EQ(s.WheelEditMode, WheelEditStep::Remove);
         press(c.h, c.v);
         ASSERT_EQ(a.NWheels, 3);
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(a.WheelX[k], c.remaining[k - 1][0]) << c.h << " wheel " << k;
             EXPECT_EQ(a.WheelY[k], c.remaining[k - 1][1]) << c.h << " wheel " << k;
         }
-        EXPECT_EQ(s.WheelEditMode, 0);
-        EXPECT_EQ(s.WheelEditPrev, 0);
+        EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
+        EXPECT_EQ(s.WheelEditPrev, WheelEditStep::Idle);
         EXPECT_TRUE(resultsCleared());
         // ACN mode: the pressure stays and each of three tires carries 31,666.7 lbs, 197.9 in^2.
         EXPECT_EQ(a.TirePressure, 160);
@@ -192,7 +192,7 @@ TEST_F(WheelEditorTest, TheOnlyWheelCannotBeRemoved) {
     ASSERT_EQ(app.view.boxes.size(), 1u);
     EXPECT_EQ(app.view.boxes[0].title, "Removing a Wheel");
     EXPECT_EQ(app.view.boxes[0].text, "The gear has only one wheel.\r\nThe wheel cannot be removed.");
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     EXPECT_TRUE(s.GearEdited);
     press(0, 0);
     EXPECT_EQ(a.NWheels, 1);
@@ -207,7 +207,7 @@ TEST_F(WheelEditorTest, AFullWheelTableRefusesAdd) {
     ASSERT_EQ(app.view.boxes.size(), 1u);
     EXPECT_EQ(app.view.boxes[0].title, "Adding a Wheel");
     EXPECT_EQ(app.view.boxes[0].text, "The gear already has 56 wheels.\r\nNo more wheels can be added.");
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     EXPECT_FALSE(s.GearEdited);
     press(1, 1);
     release();
@@ -218,11 +218,11 @@ TEST_F(WheelEditorTest, SelectMarksTheNearestWheelAndDeselectClearsIt) {
     selectDualTandem();
     SelectWheelClick(app.ctx);
     EXPECT_EQ(app.view.caption(Control::cmdSelectWheel), "Dese&lect");
-    EXPECT_EQ(s.WheelEditMode, 4);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Select);
     press(-20, 50);  // wheel 3 at X 45, Y -17
     EXPECT_EQ(s.MarkedWheel, 3);
-    EXPECT_EQ(s.WheelEditPrev, 4);
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditPrev, WheelEditStep::Select);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     EXPECT_TRUE(s.GearEdited);
     EXPECT_EQ(app.view.caption(Control::lblXSelected), "X Sel. = 45.00 in");
     EXPECT_EQ(app.view.caption(Control::lblYSelected), "Y Sel. = -17.00 in");
@@ -234,7 +234,7 @@ TEST_F(WheelEditorTest, SelectMarksTheNearestWheelAndDeselectClearsIt) {
     SelectWheelClick(app.ctx);
     EXPECT_EQ(app.view.caption(Control::cmdSelectWheel), "Se&lect");
     EXPECT_EQ(s.MarkedWheel, 0);
-    EXPECT_EQ(s.WheelEditPrev, 0);
+    EXPECT_EQ(s.WheelEditPrev, WheelEditStep::Idle);
     EXPECT_EQ(app.view.caption(Control::lblXSelected), "");
     EXPECT_EQ(app.view.caption(Control::lblYSelected), "");
     EXPECT_TRUE(app.gear.of(DrawOp::Line, kWhite).empty());
@@ -255,10 +255,10 @@ TEST_F(WheelEditorTest, SelectDuringARigidRunOnlyChangesTheCaption) {
     s.RigidRunning = true;
     SelectWheelClick(app.ctx);
     EXPECT_EQ(app.view.caption(Control::cmdSelectWheel), "Dese&lect");
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
     SelectWheelClick(app.ctx);
     EXPECT_EQ(app.view.caption(Control::cmdSelectWheel), "Dese&lect");
-    EXPECT_EQ(s.WheelEditMode, 0);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Idle);
 }
 
 TEST_F(WheelEditorTest, RightButtonCopiesThePictureAndNeverPlacesAWheel) {
@@ -269,7 +269,7 @@ TEST_F(WheelEditorTest, RightButtonCopiesThePictureAndNeverPlacesAWheel) {
     EXPECT_FALSE(drag.Dragging);
     release(MouseButton::Right);
     EXPECT_EQ(a.NWheels, 4) << "a right release completes no pending Add";
-    EXPECT_EQ(s.WheelEditMode, 2);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Add);
 
     // A right click in the middle of a left drag leaves the drag going.
     press(30.05, 30.05);
@@ -287,7 +287,7 @@ TEST_F(WheelEditorTest, RightButtonCopiesThePictureAndNeverPlacesAWheel) {
     press(-20, 50, MouseButton::Right);
     EXPECT_TRUE(s.GearEdited);
     EXPECT_EQ(s.MarkedWheel, 0);
-    EXPECT_EQ(s.WheelEditMode, 4);
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Select);
 }
 
 TEST_F(WheelEditorTest, ReleaseWithoutADragChangesNothing) {
@@ -297,7 +297,7 @@ TEST_F(WheelEditorTest, ReleaseWithoutADragChangesNothing) {
     release();
     EXPECT_EQ(a.NWheels, 4);
     EXPECT_EQ(a.WheelX[1], 0);
-    EXPECT_EQ(s.WheelEditMode, 1) << "Move stays armed for the next press";
+    EXPECT_EQ(s.WheelEditMode, WheelEditStep::Move) << "Move stays armed for the next press";
 }
 
 TEST_F(WheelEditorTest, DoubleClickHidesAndShowsTheGraph) {
