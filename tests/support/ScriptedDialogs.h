@@ -1,9 +1,9 @@
 #pragma once
 // A Dialogs for tests: records every message box and input box shown and answers them from a
 // script. A box with only an OK button answers OK by itself; any other box takes the next queued
-// answer, or its first button (OK, Yes or Retry) when the queue is empty -- so queue Cancel for a
-// Retry box that a test expects, or a retrying caller will ask again for ever. Input boxes take
-// the next queued text, or the empty text (a cancelled input) when none is left.
+// answer. A box with a choice that the script did not expect fails the test and is answered with
+// the button that changes nothing (Cancel or No), so a retrying caller cannot ask for ever. Input
+// boxes take the next queued text, or the empty text (a cancelled input) when none is left.
 #include <deque>
 #include <string>
 #include <string_view>
@@ -12,6 +12,9 @@
 #include "logic/ports/Dialogs.h"
 
 namespace dunaro::testing {
+
+// Fails the running test with the message; the GoogleTest and the Qt Test programs each define it.
+void failTest(const std::string& message);
 
 struct ShownBox {
     std::string title;
@@ -34,22 +37,28 @@ public:
     std::vector<ShownBox> boxes;     // every message box shown, in order
     std::vector<ShownInput> prompts; // every input box shown, in order
 
-    static Answer firstButton(Buttons buttons) {
+    // The answer that changes nothing.
+    static Answer safeButton(Buttons buttons) {
         switch (buttons) {
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-        case Buttons::Ok:
-        case Buttons::OkCancel: return Answer::Ok;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::YesNoCancel:
+        case Buttons::RetryCancel:
+        case Buttons::OkCancel: return Answer::Cancel;
+        case Buttons::Ok: return Answer::Ok;
         }
         return Answer::Ok;
     }
 
     Answer messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) override {
-        Answer answer = firstButton(buttons);
-        if (buttons != Buttons::Ok && !answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
+        Answer answer = Answer::Ok;
+        if (buttons != Buttons::Ok) {
+            if (answers.empty()) {
+                failTest("a box the script did not expect: \"" + std::string(title) + "\": " + std::string(text));
+                answer = safeButton(buttons);
+            } else {
+                answer = answers.front();
+                answers.pop_front();
+            }
         }
         boxes.push_back({std::string(title), std::string(text), buttons, icon, answer});
         return answer;
