@@ -41,8 +41,23 @@ TEST(ParseUserNumber, AcceptsWhatTheCheckConverts) {
         std::optional<double> value;
     } cases[] = {{"12", 12.0},      {" -3.5 ", -3.5}, {"1,250.5", 1250.5}, {"2.5e3", 2500.0}, {".5", 0.5},
                  {"5.", 5.0},       {"+7", 7.0},      {"abc", {}},         {"1,25", {}},     {"", {}},
-                 {"1.2.3", {}},     {"-", {}},        {"e5", {}},          {"12 3", {}}};
+                 {"1.2.3", {}},     {"-", {}},        {"e5", {}},          {"12 3", {}},
+                 {"1,234,567.5e-2", 12345.675}, {"\t12\r\n", 12.0}, {"1234,567", {}}, {",123", {}},
+                 {"1,2345", {}},    {"1e", {}},       {"1e+", {}},         {"- 5", {}},      {"+-5", {}},
+                 {".", {}},         {"1e400", {}}};
     for (const auto& c : cases) EXPECT_EQ(parseUserNumber(c.text), c.value) << c.text;
+}
+
+TEST(ParseUserNumber, TakesAnyLengthOfText) {
+    // The input box takes up to 32,767 characters; a text ten times as long is read as safely.
+    const std::string zeros(327670, '0');
+    EXPECT_EQ(parseUserNumber("0.5" + zeros), 0.5);
+    EXPECT_EQ(parseUserNumber(zeros + "7"), 7.0);
+    EXPECT_EQ(parseUserNumber(zeros + "x"), std::nullopt);
+    std::string grouped = "1";
+    for (int i = 0; i < 20000; ++i) grouped += ",000";
+    EXPECT_EQ(parseUserNumber(grouped), std::nullopt) << "1e60000 is beyond a double";
+    EXPECT_EQ(parseUserNumber(std::string(40000, ' ') + "5"), 5.0);
 }
 
 TEST_F(ParameterDialogsTest, GrossLoadRangeIsTiedToTheLibraryValue) {
