@@ -5,9 +5,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dunaro {
@@ -20,15 +20,21 @@ using FolderGraph = std::map<std::string, std::set<std::string>>;
 // Folder (relative to src/) -> the folders its files include.
 FolderGraph includeGraph() {
     const fs::path src = fs::path(DUNARO_SOURCE_DIR) / "src";
-    const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)/[^/"]+")re");
     FolderGraph graph;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;
         const std::string folder = fs::relative(entry.path().parent_path(), src).generic_string();
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
-            std::smatch m;
-            if (std::regex_search(line, m, include) && m[1] != folder) graph[folder].insert(m[1]);
+            // #include "folder/Header.h"
+            constexpr std::string_view kInclude = "#include \"";
+            const size_t at = line.find(kInclude);
+            if (at == std::string::npos || line.find_first_not_of(" \t") != at) continue;
+            const size_t start = at + kInclude.size(), end = line.find('"', start);
+            const size_t slash = line.rfind('/', end);
+            if (end == std::string::npos || slash == std::string::npos || slash < start) continue;
+            const std::string target = line.substr(start, slash - start);
+            if (target != folder) graph[folder].insert(target);
         }
     }
     return graph;
