@@ -117,6 +117,19 @@ BesselJ01 asymptotic(double x) {
     return {amplitude * (p0 * cm - q0 * sm), amplitude * (p1 * sm + q1 * cm)};
 }
 
+// A Taylor polynomial of kTerms coefficients, as even and odd parts in t^2: two short chains of
+// multiply-adds instead of one long one.
+double taylor(const std::array<double, kTerms>& c, double t) {
+    static_assert(kTerms % 2 == 0);
+    const double u = t * t;
+    double even = c[kTerms - 2], odd = c[kTerms - 1];
+    for (int k = kTerms - 4; k >= 0; k -= 2) {
+        even = even * u + c[static_cast<size_t>(k)];
+        odd = odd * u + c[static_cast<size_t>(k + 1)];
+    }
+    return even + t * odd;
+}
+
 }  // namespace
 
 BesselJ01 besselJ01(double x) {
@@ -124,8 +137,7 @@ BesselJ01 besselJ01(double x) {
     const TaylorTable& t = taylorTable();
     const int centre = static_cast<int>(x + 0.5);
     const double d = x - centre;
-    return {horner(t.j0[static_cast<size_t>(centre)].data(), kTerms, d),
-            horner(t.j1[static_cast<size_t>(centre)].data(), kTerms, d)};
+    return {taylor(t.j0[static_cast<size_t>(centre)], d), taylor(t.j1[static_cast<size_t>(centre)], d)};
 }
 
 double besselJ2(double x, const BesselJ01& j) {

@@ -48,8 +48,8 @@ private:
 
 // The field of a uniform pressure of 1 MPa on a circle of radius_mm (> 0) at the radial distance
 // r_mm (>= 0) and depth z_mm (>= 0) from its centre, by quadrature on nodes chosen for this point.
-// Checks every input (ComputationError 5). Cost: one layered solution per node, of the order of
-// 100 nodes at depths of a radius or more, 2,000 at 0.05 radii.
+// Checks every input (ComputationError 5). Cost: one layered solution per node, about 200 nodes
+// at depths of a radius or more, 1,300 at 0.05 radii (more off the axis near the surface).
 AxisymmetricField axisymmetricField(const Structure& s, double radius_mm, double r_mm, double z_mm, Side side);
 
 }  // namespace dunaro::layered

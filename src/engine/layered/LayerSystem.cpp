@@ -23,8 +23,8 @@ using Basis = std::array<std::array<double, 4>, kQuantities>;
 // (Love's stress function phi = J0(m r) f(z) of axisymmetric problems, as in Timoshenko and
 // Goodier, Theory of Elasticity; sr - st comes out as -m^2 f' J2(m r)). The displacement rows
 // are left without the factor (1 + nu) / E.
-Basis basisAt(double nu, double s, double t) {
-    const double es = std::exp(s), et = std::exp(-t);
+// es = e^s and et = e^-t are passed in, as the top and bottom of a layer share e^(-m h).
+Basis basisAt(double nu, double s, double t, double es, double et) {
     const double k = 1 - 2 * nu;
     Basis b;
     b[kSzz] = {-es, (k - s) * es, et, (k + t) * et};
@@ -65,9 +65,11 @@ void LayerSystem::assemble(double m) {
             matrix_[static_cast<size_t>(row * n + column)] += factor * b[static_cast<size_t>(q)][static_cast<size_t>(k)];
         }
     };
+    // e^(-m h) of each layer, the one exponential of its top (e^s) and its bottom (e^-t).
+    for (Material& mat : materials_) mat.decay = std::exp(-m * mat.thickness);
     auto layerTop = [&](int j) {
         const Material& mat = materials_[static_cast<size_t>(j)];
-        return basisAt(mat.poisson, -m * mat.thickness, 0);
+        return basisAt(mat.poisson, -m * mat.thickness, 0, mat.decay, 1);
     };
 
     // Surface: vertical stress -P (a pressure), no shear.
@@ -79,7 +81,7 @@ void LayerSystem::assemble(double m) {
     for (int i = 0; i < halfSpace; ++i) {
         const Material& upper = materials_[static_cast<size_t>(i)];
         const Material& lower = materials_[static_cast<size_t>(i + 1)];
-        const Basis above = basisAt(upper.poisson, 0, m * upper.thickness);
+        const Basis above = basisAt(upper.poisson, 0, m * upper.thickness, 1, upper.decay);
         const Basis below = layerTop(i + 1);
         // Displacement rows scaled so that the larger compliance counts 1.
         const double scale = 1 / std::max(upper.compliance, lower.compliance);
@@ -136,8 +138,8 @@ AxisymmetricField LayerSystem::at(double m, const DepthPoint& p) {
     const int halfSpace = static_cast<int>(materials_.size()) - 1;
     const int j = p.layer;
     const Material& mat = materials_[static_cast<size_t>(j)];
-    const Basis b = j < halfSpace ? basisAt(mat.poisson, -m * p.toBottom_mm, m * p.fromTop_mm)
-                                  : basisAt(mat.poisson, 0, m * p.fromTop_mm);  // e^s columns unused
+    const double s = -m * p.toBottom_mm, t = m * p.fromTop_mm;
+    const Basis b = basisAt(mat.poisson, s, t, j < halfSpace ? std::exp(s) : 0, std::exp(-t));  // no e^s in the half-space
     const int first = j < halfSpace ? 0 : 2;
     std::array<double, kQuantities> v{};
     for (int q = 0; q < kQuantities; ++q)

@@ -39,6 +39,7 @@ private:
         double poisson = 0;
         double compliance = 0;  // (1 + nu) / E, 1/MPa
         bool frictionlessBelow = false;
+        double decay = 0;  // e^(-m h) at the m being solved
     };
     void assemble(double m);
     void solve();
