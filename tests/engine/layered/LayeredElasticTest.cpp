@@ -94,6 +94,31 @@ TEST(LayeredElastic, IdenticalBondedLayersEqualTheHalfSpace) {
             }
 }
 
+// At the surface the layered field is the top layer's half-space in closed form plus an integral of
+// what the layers change; it must be the limit of the field just below, here extrapolated from 1, 2
+// and 3 % of a radius (3 f1 - 3 f2 + f3, off by the third power of the depth).
+TEST(LayeredElastic, SurfaceIsTheLimitOfShallowDepths) {
+    Structure s = halfSpace(80, 0.35);
+    s.layers = {{76, 1379, 0.35, Interface::Bonded}, {300, 300, 0.35, Interface::Bonded}};
+    const double a = 200, h = 0.01 * a;
+    for (double r : {0.0, 100.0, 300.0, 600.0}) {
+        const AxisymmetricField f0 = axisymmetricField(s, a, r, 0, Side::Below);
+        const AxisymmetricField f1 = axisymmetricField(s, a, r, h, Side::Below);
+        const AxisymmetricField f2 = axisymmetricField(s, a, r, 2 * h, Side::Below);
+        const AxisymmetricField f3 = axisymmetricField(s, a, r, 3 * h, Side::Below);
+        AxisymmetricField e = 3.0 * f1;
+        e += -3.0 * f2;
+        e += f3;
+        // The stresses per unit pressure; measured worst 2e-5 (ssum at r = a / 2), and 1e-6 of the
+        // deflection.
+        const double stress = 1e-4, displacement = 1e-5 * f0.w;
+        EXPECT_NEAR(f0.w, e.w, displacement) << "r " << r;
+        EXPECT_NEAR(f0.u, e.u, displacement) << "r " << r;
+        EXPECT_NEAR(f0.ssum, e.ssum, stress) << "r " << r;
+        EXPECT_NEAR(f0.sdiff, e.sdiff, stress) << "r " << r;
+    }
+}
+
 // Burmister's two-layer vertical stress curves for a / h1 = 1, both layers nu = 0.5 (Burmister,
 // 1958, the chart reproduced in the pavement textbooks): on the load axis at the interface the
 // vertical stress is 29 % of the contact pressure for E1 / E2 = 10 and 8 % for E1 / E2 = 100
