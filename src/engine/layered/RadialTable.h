@@ -10,7 +10,8 @@
 // its largest (e.g. the changing tire radius of a derived single wheel load search).
 //
 // Cost: a basis of G grid points and M nodes holds 3 G M values (G = reach / (minDepth / 16) + 4,
-// M about 360 (a + reach) / (2 pi minDepth) + 110), e.g. 16 MB for a reach of 3.5 m at 300 mm.
+// M about 360 (a + reach) / (2 pi minDepth) + 110), e.g. 5 MB (223 points, 960 nodes) for a
+// six-wheel leg: tire radius 237 mm, reach 3.1 m, shallowest depth 226 mm; built in about 13 ms.
 // A table costs one layered solution per node above its depth's cutoff, plus 6 G M multiply-adds.
 //
 // Accuracy: the quadrature is good to about 1e-12 of the field's scale (its largest value over r);
