@@ -15,8 +15,9 @@
 // A table costs one layered solution per node above its depth's cutoff, plus 6 G M multiply-adds.
 //
 // Accuracy: the quadrature is good to about 1e-12 of the field's scale (its largest value over r);
-// the interpolation on a grid spacing of minDepth / 16 adds a few 1e-8 of it at depth minDepth,
-// less deeper. On the grid points (r = 0 among them) there is no interpolation error.
+// the interpolation on a grid spacing of minDepth / 16 adds below 1e-6 of it (measured 3e-7, near
+// the load's edge at depth minDepth), less deeper. On the grid points (r = 0 among them) there is
+// no interpolation error.
 #include <vector>
 
 #include "engine/layered/AxisymmetricField.h"
