@@ -1,0 +1,24 @@
+#pragma once
+// Bessel functions of the first kind J0, J1 and J2 of a real argument x >= 0, for the Hankel
+// integrals of the layered elastic analysis, where they are evaluated millions of times.
+//
+// Absolute error below 1e-15 for every x >= 0 (the functions themselves are at most 1):
+// x < 25.5: Taylor polynomials of degree 15 about the whole numbers (about 0, the power series),
+// their coefficients obtained once from J0 and J1 at the centres (Miller's backward recurrence in
+// extended precision) and the Bessel equation; x >= 25.5: Hankel's asymptotic expansion
+// (Abramowitz and Stegun 9.2.5) to x^-16.
+
+namespace dunaro::layered {
+
+struct BesselJ01 {
+    double j0 = 0;
+    double j1 = 0;
+};
+
+// x >= 0 and finite (not checked: the callers pass products of checked lengths).
+BesselJ01 besselJ01(double x);
+
+// J2 from J0 and J1 of the same x (the recurrence J2 = 2 J1 / x - J0, the power series for small x).
+double besselJ2(double x, const BesselJ01& j);
+
+}  // namespace dunaro::layered
