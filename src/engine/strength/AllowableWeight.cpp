@@ -1,0 +1,112 @@
+#include "engine/strength/AllowableWeight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/strength/StrengthCheck.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+namespace {
+
+struct Point {
+    double weight = 0;  // lb
+    double acn = 0;
+};
+
+bool positiveFinite(double x) { return std::isfinite(x) && x > 0; }
+
+}  // namespace
+
+WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, double recordWeightLb,
+                                std::optional<double> acnAtRecordWeight, int maxEvaluations) {
+    if (!positiveFinite(targetAcn)) throw std::invalid_argument("the target ACN is not a number greater than 0");
+    if (!positiveFinite(recordWeightLb)) throw std::invalid_argument("the gross weight is not a number greater than 0");
+    if (acnAtRecordWeight && !positiveFinite(*acnAtRecordWeight))
+        throw std::invalid_argument("the ACN at the gross weight is not a number greater than 0");
+    if (maxEvaluations < 1) throw std::invalid_argument("the search needs at least one evaluation");
+
+    const double lowest = kLowestWeightFraction * recordWeightLb;
+    const double highest = kHighestWeightFraction * recordWeightLb;
+    int evaluations = 0;
+    const auto evaluate = [&](double weight) {
+        ++evaluations;
+        const double acn = acnAt(weight);
+        if (!positiveFinite(acn))
+            throw std::invalid_argument("the ACN at " + formatNumber(weight, "#,###,##0") + " lb is not a number greater than 0");
+        return Point{weight, acn};
+    };
+    const auto result = [&](WeightSearchStatus status, Point p) { return WeightSearchResult{status, p.weight, p.acn, evaluations}; };
+
+    // The highest weight seen with an ACN below the target and the lowest with one above it, with
+    // their ACN minus the target as false position uses them (Illinois: the value of an end that
+    // stays twice in a row is halved, so that the next point falls nearer to it).
+    std::optional<Point> below, above;
+    double fBelow = 0, fAbove = 0;
+    bool lastBelow = false;
+    std::optional<Point> previous;
+    Point p = acnAtRecordWeight ? Point{recordWeightLb, *acnAtRecordWeight} : evaluate(recordWeightLb);
+    for (;;) {
+        if (std::abs(p.acn - targetAcn) <= kLimitAllowance * targetAcn) return result(WeightSearchStatus::Found, p);
+        const bool isBelow = p.acn < targetAcn;
+        const bool bracketed = below && above;
+        if (isBelow) {
+            if (bracketed && lastBelow) fAbove /= 2;
+            below = p;
+            fBelow = p.acn - targetAcn;
+        } else {
+            if (bracketed && !lastBelow) fBelow /= 2;
+            above = p;
+            fAbove = p.acn - targetAcn;
+        }
+        lastBelow = isBelow;
+
+        if (below && above && above->weight - below->weight <= kWeightTolerance * below->weight)
+            return result(WeightSearchStatus::Found, *below);
+        if (isBelow && p.weight >= highest) return result(WeightSearchStatus::AboveHighestWeight, p);
+        if (!isBelow && p.weight <= lowest) return result(WeightSearchStatus::NoWeightPermitted, p);
+        if (evaluations >= maxEvaluations) return result(WeightSearchStatus::EvaluationLimit, below ? *below : p);
+
+        double next;
+        if (below && above) {
+            const double margin = 0.5 * kWeightTolerance * below->weight;
+            next = below->weight + (above->weight - below->weight) * -fBelow / (fAbove - fBelow);
+            next = std::clamp(next, below->weight + margin, above->weight - margin);
+        } else {
+            // Not yet bracketed: a secant step through the last two points, or the proportional
+            // guess while there is one point or the ACN did not grow between the two; at least
+            // half the tolerance onwards, so that a point close to the target closes the bracket.
+            const double slope = previous ? (p.acn - previous->acn) / (p.weight - previous->weight) : 0;
+            next = positiveFinite(slope) ? p.weight + (targetAcn - p.acn) / slope : p.weight * targetAcn / p.acn;
+            const double step = 0.5 * kWeightTolerance * p.weight;
+            next = isBelow ? std::max(next, p.weight + step) : std::min(next, p.weight - step);
+            next = std::clamp(next, lowest, highest);
+        }
+        previous = p;
+        p = evaluate(next);
+    }
+}
+
+AllowableWeights allowableWeights(const AcnAtWeight& acnAt, double recordWeightLb, const StrengthCode& code,
+                                  std::optional<double> acnAtRecordWeight) {
+    if (code.method != StrengthMethod::PCN) throw std::invalid_argument("a PCR is checked against an ACR, not an ACN");
+    if (!positiveFinite(code.value)) throw std::invalid_argument("the PCN is not a number greater than 0");
+    const double limit = overloadLimit(code.pavement);
+
+    // The first search evaluates the record's gross weight when the caller has not; the second
+    // reuses that ACN.
+    std::optional<double> atRecord = acnAtRecordWeight;
+    const AcnAtWeight noteRecordAcn = [&](double weight) {
+        const double acn = acnAt(weight);
+        if (weight == recordWeightLb) atRecord = acn;
+        return acn;
+    };
+    AllowableWeights weights;
+    weights.atPcn = weightForAcn(noteRecordAcn, code.value, recordWeightLb, acnAtRecordWeight);
+    weights.atOverloadLimit = weightForAcn(acnAt, limit * code.value, recordWeightLb, atRecord);
+    return weights;
+}
+
+}  // namespace dunaro

@@ -1,0 +1,52 @@
+#include "engine/strength/StrengthCheck.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+std::string_view verdictText(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Permitted: return "permitted";
+    case Verdict::Overload: return "overload";
+    case Verdict::NotPermitted: break;
+    }
+    return "not permitted";
+}
+
+double overloadLimit(char pavement) {
+    switch (pavement) {
+    case 'F': return 1.10;
+    case 'R': return 1.05;
+    default: throw std::invalid_argument("the pavement type is not one of F, R");
+    }
+}
+
+std::string overloadAdvice(char pavement) {
+    const std::string percent = formatNumber((overloadLimit(pavement) - 1) * 100, "0");
+    return "Overload: an ACN up to " + percent + " % above the PCN on " + (pavement == 'F' ? "flexible" : "rigid") +
+           " pavement is acceptable for occasional movements only, about 5 % of the annual departures at most, "
+           "and not on a pavement that shows distress.";
+}
+
+StrengthCheck checkAgainstCode(double acn, TirePressure tirePressure, const StrengthCode& code) {
+    if (!std::isfinite(acn) || acn < 0) throw std::invalid_argument("the ACN is not a number of 0 or more");
+    if (!std::isfinite(tirePressure.value) || tirePressure.value <= 0)
+        throw std::invalid_argument("the tire pressure is not a number greater than 0");
+    if (code.method != StrengthMethod::PCN) throw std::invalid_argument("a PCR is checked against an ACR, not an ACN");
+    if (!std::isfinite(code.value) || code.value <= 0) throw std::invalid_argument("the PCN is not a number greater than 0");
+
+    StrengthCheck check;
+    check.ratio = acn / code.value;
+    const std::optional<double> tireLimit = tirePressureLimitMpa(code);
+    check.tireWithinLimit = !tireLimit || withinLimit(tirePressure.mpa(), *tireLimit);
+    if (!check.tireWithinLimit || !withinLimit(check.ratio, overloadLimit(code.pavement)))
+        check.verdict = Verdict::NotPermitted;
+    else if (!withinLimit(check.ratio, 1))
+        check.verdict = Verdict::Overload;
+    return check;
+}
+
+}  // namespace dunaro

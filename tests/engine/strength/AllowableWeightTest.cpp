@@ -1,0 +1,167 @@
+#include "engine/strength/AllowableWeight.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/strength/StrengthCheck.h"
+#include "engine/core/ComputationError.h"
+
+namespace dunaro {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr double kLbPerTonne = 2204.6225;
+constexpr double kRecordWeight = 100000;  // lb
+constexpr double kWheelFraction = 0.475;  // of the gross weight on the one wheel of a main gear
+
+// A single wheel at 1.25 MPa has an ACN of twice its load in tonnes, on either pavement.
+double singleWheelAcn(double weightLb) { return 2 * weightLb * kWheelFraction / kLbPerTonne; }
+double singleWheelWeightFor(double acn) { return acn * kLbPerTonne / (2 * kWheelFraction); }
+
+// An ACN function that counts its calls.
+struct CountedAcn {
+    std::function<double(double)> acn;
+    int calls = 0;
+    int callsAtRecordWeight = 0;
+    AcnAtWeight function() {
+        return [this](double w) {
+            ++calls;
+            if (w == kRecordWeight) ++callsAtRecordWeight;
+            return acn(w);
+        };
+    }
+};
+
+StrengthCode codeOf(const char* text) { return *parseStrengthCode(text).code; }
+
+TEST(AllowableWeight, SingleWheelInClosedForm) {
+    using S = WeightSearchStatus;
+    // At the record weight the ACN is 43.09; the searched weights run from 10,000 to 200,000 lb.
+    const struct {
+        const char* code;
+        S atPcn, atOverloadLimit;
+    } cases[] = {
+        {"PCN 40/F/B/W/T", S::Found, S::Found},      // 92,826 lb below, 102,109 lb above the record weight
+        {"PCN 60/R/C/W/T", S::Found, S::Found},      // 139,239 and 146,201 lb
+        {"PCN 10/F/D/W/T", S::Found, S::Found},      // 23,207 lb
+        {"PCN 4.2/R/A/W/T", S::NoWeightPermitted, S::Found},  // 9,747 lb, then 10,234 lb at 1.05 PCN
+        {"PCN 82/F/A/W/T", S::Found, S::AboveHighestWeight},  // 190,292 lb, then 209,321 lb at 1.10 PCN
+        {"PCN 95/R/A/W/T", S::AboveHighestWeight, S::AboveHighestWeight},
+    };
+    for (const auto& c : cases) {
+        const StrengthCode code = codeOf(c.code);
+        CountedAcn fake{singleWheelAcn};
+        const AllowableWeights w = allowableWeights(fake.function(), kRecordWeight, code);
+        const struct {
+            const WeightSearchResult& result;
+            S status;
+            double target;
+        } searches[] = {{w.atPcn, c.atPcn, code.value},
+                        {w.atOverloadLimit, c.atOverloadLimit, code.value * overloadLimit(code.pavement)}};
+        for (const auto& s : searches) {
+            EXPECT_EQ(s.result.status, s.status) << c.code << " target " << s.target;
+            EXPECT_DOUBLE_EQ(s.result.acn, singleWheelAcn(s.result.weightLb)) << c.code;
+            if (s.status == S::Found) {
+                EXPECT_NEAR(s.result.weightLb, singleWheelWeightFor(s.target), 1e-6) << c.code << " target " << s.target;
+            } else {
+                EXPECT_EQ(s.result.weightLb, s.status == S::NoWeightPermitted ? 10000 : 200000) << c.code;
+            }
+        }
+        // The proportional guess from the record's ACN is exact: one evaluation at the record weight,
+        // shared by both searches, and one more each.
+        EXPECT_EQ(w.atPcn.evaluations, 2) << c.code;
+        EXPECT_EQ(w.atOverloadLimit.evaluations, 1) << c.code;
+        EXPECT_EQ(fake.calls, 3) << c.code;
+        EXPECT_EQ(fake.callsAtRecordWeight, 1) << c.code;
+    }
+}
+
+TEST(AllowableWeight, VerdictsAtTheFoundWeights) {
+    // The weight at the PCN is permitted, the one at the top of the band an overload, and 0.1 %
+    // more than that is not permitted: the band edges of the check and of the search agree.
+    const AcnAtWeight superlinear = [](double w) { return 40 * std::pow(w / kRecordWeight, 1.3); };
+    for (const char* text : {"PCN 30/F/B/W/T", "PCN 47/R/B/W/T"}) {
+        const StrengthCode code = codeOf(text);
+        for (const AcnAtWeight& acnAt : {AcnAtWeight(singleWheelAcn), superlinear}) {
+            const AllowableWeights w = allowableWeights(acnAt, kRecordWeight, code);
+            ASSERT_EQ(w.atPcn.status, WeightSearchStatus::Found) << text;
+            ASSERT_EQ(w.atOverloadLimit.status, WeightSearchStatus::Found) << text;
+            const TirePressure tire{1.25, PressureUnit::MPa};
+            EXPECT_EQ(checkAgainstCode(w.atPcn.acn, tire, code).verdict, Verdict::Permitted) << text;
+            EXPECT_EQ(checkAgainstCode(w.atOverloadLimit.acn, tire, code).verdict, Verdict::Overload) << text;
+            EXPECT_EQ(checkAgainstCode(acnAt(w.atOverloadLimit.weightLb * 1.001), tire, code).verdict, Verdict::NotPermitted)
+                << text;
+        }
+    }
+}
+
+TEST(AllowableWeight, NonlinearAcnWithinTheToleranceInFewEvaluations) {
+    // ACN = a (w / record)^p: the weight for a target is record (target / a)^(1/p). Superlinear
+    // (the flexible ACN grows faster than the load as the pavement thickens), sublinear and
+    // strongly curved cases, from below and from above the target.
+    const struct {
+        double a, p, target;
+    } cases[] = {
+        {40, 1.3, 30}, {40, 1.3, 55}, {40, 0.8, 30}, {40, 0.8, 55}, {40, 2.5, 12}, {40, 2.5, 60}, {40, 1.05, 39.9},
+    };
+    for (const auto& c : cases) {
+        CountedAcn fake{[&](double w) { return c.a * std::pow(w / kRecordWeight, c.p); }};
+        const WeightSearchResult r = weightForAcn(fake.function(), c.target, kRecordWeight);
+        const double exact = kRecordWeight * std::pow(c.target / c.a, 1 / c.p);
+        EXPECT_EQ(r.status, WeightSearchStatus::Found) << c.p << " " << c.target;
+        // On the safe side, within 0.1 % of the weight.
+        EXPECT_LE(r.weightLb, exact * (1 + 1e-12)) << c.p << " " << c.target;
+        EXPECT_GE(r.weightLb, exact * (1 - kWeightTolerance)) << c.p << " " << c.target;
+        EXPECT_LE(r.acn, c.target * (1 + kLimitAllowance)) << c.p << " " << c.target;
+        EXPECT_EQ(r.evaluations, fake.calls);
+        // Halving the searched weights down to the tolerance would take 11 evaluations.
+        EXPECT_LE(r.evaluations, 7) << c.p << " " << c.target;
+    }
+}
+
+TEST(AllowableWeight, KnownAcnAtTheRecordWeightIsNotEvaluatedAgain) {
+    CountedAcn fake{singleWheelAcn};
+    const WeightSearchResult r = weightForAcn(fake.function(), 30, kRecordWeight, singleWheelAcn(kRecordWeight));
+    EXPECT_EQ(r.status, WeightSearchStatus::Found);
+    EXPECT_EQ(r.evaluations, 1);
+    EXPECT_EQ(fake.callsAtRecordWeight, 0);
+}
+
+TEST(AllowableWeight, EvaluationLimitKeepsTheSafeSide) {
+    CountedAcn fake{[](double w) { return 40 * std::pow(w / kRecordWeight, 2.5); }};
+    const WeightSearchResult r = weightForAcn(fake.function(), 60, kRecordWeight, std::nullopt, 3);
+    EXPECT_EQ(r.status, WeightSearchStatus::EvaluationLimit);
+    EXPECT_EQ(r.evaluations, 3);
+    EXPECT_EQ(fake.calls, 3);
+    EXPECT_LT(r.acn, 60);
+    EXPECT_GT(r.weightLb, kRecordWeight);
+}
+
+TEST(AllowableWeight, ErrorsOfTheAcnComputationPassThrough) {
+    int calls = 0;
+    const AcnAtWeight failing = [&](double w) {
+        if (++calls == 2) throw makeError(kErrOverflow, "RunFlexible");
+        return singleWheelAcn(w);
+    };
+    EXPECT_THROW(weightForAcn(failing, 30, kRecordWeight), ComputationError);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(AllowableWeight, RefusesInputsItCannotSearch) {
+    const AcnAtWeight acnAt = singleWheelAcn;
+    for (double target : {0.0, -1.0, kNaN, kInfinity})
+        EXPECT_THROW(weightForAcn(acnAt, target, kRecordWeight), std::invalid_argument) << target;
+    for (double weight : {0.0, kNaN}) EXPECT_THROW(weightForAcn(acnAt, 30, weight), std::invalid_argument) << weight;
+    EXPECT_THROW(weightForAcn(acnAt, 30, kRecordWeight, 0.0), std::invalid_argument);
+    EXPECT_THROW(weightForAcn(acnAt, 30, kRecordWeight, std::nullopt, 0), std::invalid_argument);
+    for (double bad : {0.0, kNaN, -5.0})
+        EXPECT_THROW(weightForAcn([&](double) { return bad; }, 30, kRecordWeight), std::invalid_argument) << bad;
+    EXPECT_THROW(allowableWeights(acnAt, kRecordWeight, codeOf("PCR 760/R/B/W/T")), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace dunaro
