@@ -1,6 +1,7 @@
 #pragma once
 // What a running engine may ask of its caller. The desktop program lets pending window events
 // run and reads the stop flags of the program state; the command line and the tests never stop.
+#include <atomic>
 #include <string_view>
 
 namespace dunaro {
@@ -28,6 +29,20 @@ struct NoRunControl : RunControl {
     bool stillRunning() override { return true; }
     void setProgressText(std::string_view) override {}
     void appendProgressText(std::string_view) override {}
+};
+
+// For a run on a thread of its own (a batch of the strength analysis): it lets no window events
+// run and shows nothing, and it stops when the shared flag is set. Acknowledging a stop leaves
+// the flag set, so that every other run sharing it stops too.
+struct StopFlagControl : RunControl {
+    explicit StopFlagControl(const std::atomic<bool>& stop) : flag(stop) {}
+    void yield() override {}
+    bool stopRequested() override { return flag.load(std::memory_order_relaxed); }
+    void acknowledgeStop() override {}
+    bool stillRunning() override { return !stopRequested(); }
+    void setProgressText(std::string_view) override {}
+    void appendProgressText(std::string_view) override {}
+    const std::atomic<bool>& flag;
 };
 
 }  // namespace dunaro
