@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/strength/StrengthCheck.h"
+#include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {
@@ -20,6 +21,16 @@ bool positiveFinite(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
 
+std::string_view weightSearchStatusText(WeightSearchStatus status) {
+    switch (status) {
+    case WeightSearchStatus::Found: return "found";
+    case WeightSearchStatus::NoWeightPermitted: return "none permitted";
+    case WeightSearchStatus::AboveHighestWeight: return "above highest weight";
+    case WeightSearchStatus::EvaluationLimit: break;
+    }
+    return "evaluation limit";
+}
+
 WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, double recordWeightLb,
                                 std::optional<double> acnAtRecordWeight, int maxEvaluations) {
     if (!positiveFinite(targetAcn)) throw std::invalid_argument("the target ACN is not a number greater than 0");
@@ -32,11 +43,21 @@ WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, doub
     const double highest = kHighestWeightFraction * recordWeightLb;
     int evaluations = 0;
     const auto evaluate = [&](double weight) {
-        ++evaluations;
-        const double acn = acnAt(weight);
-        if (!positiveFinite(acn))
-            throw std::invalid_argument("the ACN at " + formatNumber(weight, "#,###,##0") + " lb is not a number greater than 0");
-        return Point{weight, acn};
+        const double trial = weight;
+        for (const double nudge : {0.0, -kFaultNudge, kFaultNudge}) {
+            weight = trial * (1 + nudge);
+            ++evaluations;
+            try {
+                const double acn = acnAt(weight);
+                if (!positiveFinite(acn))
+                    throw std::invalid_argument("the ACN at " + formatNumber(weight, "#,###,##0") +
+                                                " lb is not a number greater than 0");
+                return Point{weight, acn};
+            } catch (const ComputationError&) {
+                if (trial == recordWeightLb || nudge == kFaultNudge || evaluations >= maxEvaluations) throw;
+            }
+        }
+        return Point{};  // not reached: the last nudge returns or throws
     };
     const auto result = [&](WeightSearchStatus status, Point p) { return WeightSearchResult{status, p.weight, p.acn, evaluations}; };
 

@@ -17,6 +17,7 @@
 // the record's; an ACN still within the target at twice the gross weight is reported as such.
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/strength/StrengthCode.h"
 
@@ -29,7 +30,8 @@ using AcnAtWeight = std::function<double(double weightLb)>;
 inline constexpr double kLowestWeightFraction = 0.10;   // of the record's gross weight
 inline constexpr double kHighestWeightFraction = 2.0;   // of the record's gross weight
 inline constexpr double kWeightTolerance = 1e-3;        // of the weight found
-inline constexpr int kMaxAcnEvaluations = 20;
+inline constexpr int kMaxAcnEvaluations = 20;  // faulted ones included
+inline constexpr double kFaultNudge = kWeightTolerance / 4;  // of a trial weight
 
 enum class WeightSearchStatus {
     Found,               // the target lies within the searched weights
@@ -37,6 +39,9 @@ enum class WeightSearchStatus {
     AboveHighestWeight,  // the ACN at the highest searched weight is still within the target
     EvaluationLimit,     // the evaluations ran out before the bracket closed
 };
+
+// "found", "none permitted", "above highest weight" or "evaluation limit".
+std::string_view weightSearchStatusText(WeightSearchStatus status);
 
 struct WeightSearchResult {
     WeightSearchStatus status = WeightSearchStatus::Found;
@@ -55,6 +60,13 @@ struct WeightSearchResult {
 // caller already has it. maxEvaluations (>= 1) caps the calls of acnAt. Throws
 // std::invalid_argument for an input out of range or an ACN from acnAt that is not a positive
 // finite number.
+//
+// A trial weight at which acnAt throws a ComputationError is moved by a quarter of the tolerance,
+// down and then up, before the fault goes through: the rigid engine's gear position search can
+// fail at an isolated weight (its three samples nearly in a straight line put the gear beyond the
+// cutoff, and the stress is 0), while a weight a few pounds away computes. Each ACN the search
+// keeps is still the engines' own at the weight it is paired with. The record's gross weight is
+// never moved: a fault there is the ACN computation's own.
 WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, double recordWeightLb,
                                 std::optional<double> acnAtRecordWeight = std::nullopt,
                                 int maxEvaluations = kMaxAcnEvaluations);

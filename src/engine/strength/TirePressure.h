@@ -14,6 +14,7 @@ struct TirePressure {
     PressureUnit unit = PressureUnit::MPa;
 
     double mpa() const { return unit == PressureUnit::MPa ? value : value / units::kPsiPerMPa; }
+    double psi() const { return unit == PressureUnit::psi ? value : value * units::kPsiPerMPa; }
 };
 
 }  // namespace dunaro

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/strength/StrengthCheck.h"
 #include "engine/core/ComputationError.h"
@@ -142,13 +143,39 @@ TEST(AllowableWeight, EvaluationLimitKeepsTheSafeSide) {
 }
 
 TEST(AllowableWeight, ErrorsOfTheAcnComputationPassThrough) {
-    int calls = 0;
+    // At the record's weight at once; at a trial weight after the two moved weights failed too.
+    for (const bool atRecord : {true, false}) {
+        int calls = 0;
+        const AcnAtWeight failing = [&](double w) {
+            ++calls;
+            if ((w == kRecordWeight) == atRecord) throw makeError(kErrOverflow, "RunFlexible");
+            return singleWheelAcn(w);
+        };
+        EXPECT_THROW(weightForAcn(failing, 30, kRecordWeight), ComputationError);
+        EXPECT_EQ(calls, atRecord ? 1 : 4);
+    }
+}
+
+TEST(AllowableWeight, AFaultAtAnIsolatedTrialWeightIsSteppedAround) {
+    // The engine fails at the weight of the proportional guess and a quarter of the tolerance
+    // below it; the weight a quarter of the tolerance above computes, and the search goes on.
+    const double guess = singleWheelWeightFor(30);
+    std::vector<double> asked;
     const AcnAtWeight failing = [&](double w) {
-        if (++calls == 2) throw makeError(kErrOverflow, "RunFlexible");
+        asked.push_back(w);
+        if (w > guess * (1 - 0.0003) && w < guess * (1 + 0.0001)) throw makeError(kErrDivisionByZero, "ComputeRigidACN");
         return singleWheelAcn(w);
     };
-    EXPECT_THROW(weightForAcn(failing, 30, kRecordWeight), ComputationError);
-    EXPECT_EQ(calls, 2);
+    const WeightSearchResult r = weightForAcn(failing, 30, kRecordWeight);
+    EXPECT_EQ(r.status, WeightSearchStatus::Found);
+    ASSERT_GE(asked.size(), 4u);
+    EXPECT_DOUBLE_EQ(asked[2], guess * (1 - kFaultNudge));
+    EXPECT_DOUBLE_EQ(asked[3], guess * (1 + kFaultNudge));
+    EXPECT_EQ(r.evaluations, static_cast<int>(asked.size()));
+    // The weight found is paired with its own ACN, on the safe side, within the tolerance.
+    EXPECT_DOUBLE_EQ(r.acn, singleWheelAcn(r.weightLb));
+    EXPECT_LE(r.acn, 30 * (1 + kLimitAllowance));
+    EXPECT_GE(r.weightLb, guess * (1 - kWeightTolerance));
 }
 
 TEST(AllowableWeight, RefusesInputsItCannotSearch) {
