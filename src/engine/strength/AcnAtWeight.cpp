@@ -1,0 +1,76 @@
+#include "engine/strength/AcnAtWeight.h"
+
+#include <cmath>
+
+#include "engine/aircraft/DerivedQuantities.h"
+#include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+namespace {
+
+// The analyses number the categories 1 to 4 as D, C, B, A.
+CategoryAcns byLetter(const OneBased<double, kCategories>& acn) { return {acn[4], acn[3], acn[2], acn[1]}; }
+
+}  // namespace
+
+int subgradeIndex(char subgrade) {
+    if (subgrade < 'A' || subgrade > 'D') throw std::invalid_argument("the subgrade category is not one of A, B, C, D");
+    return subgrade - 'A';
+}
+
+AnalysisSettings acnSettings(const AircraftRecord& record, bool new06Alphas) {
+    AnalysisSettings s = settingsFromRecord(record);
+    s.New06Alphas = new06Alphas;
+    s.Coverages = 10000;
+    return s;
+}
+
+AnalysisAircraft aircraftAtWeight(const AnalysisAircraft& aircraft, double grossWeightLb) {
+    if (!std::isfinite(grossWeightLb) || grossWeightLb <= 0)
+        throw AnalysisError("the gross weight is not a number greater than 0");
+    AnalysisAircraft at = aircraft;
+    at.gear.GrossWeight = grossWeightLb;
+    const GearGeometry g = updateGearGeometry(at.gear, at.record, at.acnMode);
+    if (!g.ok())
+        throw AnalysisError("at a gross weight of " + formatNumber(grossWeightLb, "#,###,##0") +
+                            " lbs the tire contact radius cannot be derived: " + g.fault);
+    return at;
+}
+
+CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
+                          RunControl& control) {
+    OneBased<double, kCategories> acn{};
+    if (pavement == 'F') {
+        const FlexibleAnalysis a = analyzeFlexible(aircraft, settings, control);
+        if (a.engine.end == FlexRunEnd::Stopped) throw AnalysisStopped();
+        if (a.engine.end == FlexRunEnd::BeyondCurve)
+            throw AnalysisError("at a gross weight of " + formatNumber(aircraft.gear.GrossWeight, "#,###,##0") +
+                                " lbs the flexible pavement thickness lies beyond the end of the CBR curve");
+        for (int i = 1; i <= kCategories; ++i) acn[i] = a.category[i].acn;
+    } else if (pavement == 'R') {
+        const RigidAnalysis a = analyzeRigid(aircraft, settings, control);
+        if (a.engine.stopped) throw AnalysisStopped();
+        for (int i = 1; i <= kCategories; ++i) acn[i] = a.category[i].acn;
+    } else {
+        throw std::invalid_argument("the pavement type is not one of F, R");
+    }
+    return byLetter(acn);
+}
+
+AcnAtWeight acnAtWeight(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
+                        char subgrade, RunControl& control) {
+    const int index = subgradeIndex(subgrade);
+    return [&aircraft, &settings, &control, pavement, index](double weightLb) {
+        try {
+            return pavementAcns(aircraftAtWeight(aircraft, weightLb), settings, pavement, control)[static_cast<size_t>(index)];
+        } catch (const ComputationError& e) {
+            // A search evaluates weights the user never typed: the fault says at which one.
+            throw ComputationError(e.number(), e.source(),
+                                   e.description() + " (at a gross weight of " + formatNumber(weightLb, "#,###,##0") + " lbs)");
+        }
+    };
+}
+
+}  // namespace dunaro

@@ -1,0 +1,58 @@
+#pragma once
+// The ACN of an aircraft against its gross weight, as the manufacturers print it for airport
+// planning: eight lines, flexible pavement on subgrade categories A to D and rigid pavement on A
+// to D, from a low to a high gross weight. Every point is a full run of both engines at its
+// weight (AcnAtWeight.h); the points are computed in parallel.
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ParallelFor.h"
+#include "engine/strength/AcnAtWeight.h"
+
+namespace dunaro {
+
+inline constexpr int kMaxCurvePoints = 1000;
+
+struct CurveRange {
+    double fromLb = 0, toLb = 0, stepLb = 0;
+};
+
+// The default range: half the record's gross weight to the record's gross weight, in ten steps.
+CurveRange defaultCurveRange(double recordWeightLb);
+
+// The weights of a curve: from, from + step, ... up to to, which is always the last (also when
+// the step does not divide the range; a weight closer than a thousandth of a step to it is left
+// out). from = to gives that one weight. Throws AnalysisError, naming the weights in lb, when a
+// weight lies outside 0.1 to 10 times the record's gross weight, from is above to, the step is
+// not greater than 0 or the curve would have more than kMaxCurvePoints points.
+std::vector<double> curveWeights(const CurveRange& range, double recordWeightLb);
+
+struct AcnCurvePoint {
+    double weightLb = 0;
+    // A, B, C, D; none when the engine failed at this weight (the other pavement may still have
+    // its ACNs, and the other weights theirs), with fault saying why.
+    std::optional<CategoryAcns> flexible, rigid;
+    std::string fault;
+};
+
+// How a batch of the strength analysis runs: on which threads (and what the calling thread does
+// meanwhile), with which stop flag, and a count of the pieces finished for a progress display.
+struct BatchRun {
+    ParallelOptions parallel;
+    const std::atomic<bool>* stop = nullptr;  // none: never stopped
+    std::atomic<size_t>* finished = nullptr;  // counted up as each piece is finished
+};
+
+// The ACNs at the weights, in their order. Throws AnalysisStopped after a stop.
+std::vector<AcnCurvePoint> acnCurve(const AnalysisAircraft& aircraft, const AnalysisSettings& settings,
+                                    const std::vector<double>& weightsLb, const BatchRun& run = {});
+
+// The points as comma-separated text in English units, lines ended by lineEnd, empty fields where
+// an engine failed:
+//   weight_lb,flex_acn_A,flex_acn_B,flex_acn_C,flex_acn_D,rigid_acn_A,rigid_acn_B,rigid_acn_C,rigid_acn_D,error
+std::string acnCurveCsv(const std::vector<AcnCurvePoint>& points, std::string_view lineEnd);
+
+}  // namespace dunaro

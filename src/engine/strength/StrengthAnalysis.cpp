@@ -1,0 +1,56 @@
+#include "engine/strength/StrengthAnalysis.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro {
+
+void requireAcnCode(const StrengthCode& code) {
+    if (code.method != StrengthMethod::PCN) throw AnalysisError(std::string(kPcrNotChecked));
+}
+
+std::string faultText(const std::exception& error) {
+    if (dynamic_cast<const AnalysisError*>(&error) != nullptr) return error.what();
+    const ComputationError e = asComputationError(error);
+    return "error " + std::to_string(e.number()) + " in " + e.source() + ": " + e.description();
+}
+
+WeightRange grossWeightRange(double recordWeightLb) { return {0.1 * recordWeightLb, 10 * recordWeightLb}; }
+
+std::optional<double> allowableWeightLb(const WeightSearchResult& result) {
+    if (result.status == WeightSearchStatus::NoWeightPermitted) return std::nullopt;
+    return result.weightLb;
+}
+
+AircraftCheck checkAtWeight(const AcnAtWeight& acnAt, double recordWeightLb, TirePressure tirePressure,
+                            const StrengthCode& code, double weightLb) {
+    requireAcnCode(code);
+    const WeightRange range = grossWeightRange(recordWeightLb);
+    if (!std::isfinite(weightLb) || !range.holds(weightLb))
+        throw AnalysisError("the gross weight must lie between " + formatNumber(range.lowestLb, "#,###,##0") + " and " +
+                            formatNumber(range.highestLb, "#,###,##0") + " lbs");
+    AircraftCheck c;
+    c.weightLb = weightLb;
+    c.recordWeightLb = recordWeightLb;
+    c.tirePressure = tirePressure;
+    c.acn = acnAt(weightLb);
+    c.check = checkAgainstCode(c.acn, tirePressure, code);
+    if (c.check.tireWithinLimit) {
+        const std::optional<double> atRecord = weightLb == recordWeightLb ? std::optional(c.acn) : std::nullopt;
+        c.allowable = allowableWeights(acnAt, recordWeightLb, code, atRecord);
+    }
+    return c;
+}
+
+AircraftCheck checkAircraft(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, const StrengthCode& code,
+                            double weightLb, RunControl& control) {
+    requireAcnCode(code);
+    const TirePressure tire{aircraft.gear.TirePressure, PressureUnit::psi};
+    return checkAtWeight(acnAtWeight(aircraft, settings, code.pavement, code.subgrade, control),
+                         static_cast<double>(aircraft.record.GrossWeight), tire, code, weightLb);
+}
+
+}  // namespace dunaro

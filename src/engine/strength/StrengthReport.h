@@ -1,0 +1,57 @@
+#pragma once
+// The texts of the strength analysis in display units, the same in the window, on the command
+// line, on the clipboard and in the printed report: the lines of a check, the ACN table against
+// gross weight and the fleet table. ACNs of a check are shown to two decimals, so that the
+// unrounded ACN the verdict compares is close to what the user reads; the ACN table shows one
+// decimal, as the manufacturers print it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/strength/AcnCurve.h"
+#include "engine/strength/FleetCheck.h"
+#include "engine/strength/StrengthAnalysis.h"
+#include "engine/units/UnitSystem.h"
+
+namespace dunaro {
+
+// "174,700 lbs", "79.243 tonnes".
+std::string weightText(double weightLb, const UnitSystem& u);
+
+// "flexible pavement, subgrade category B (medium strength), tire pressure category W (no limit),
+// technical evaluation".
+std::string codeDescription(const StrengthCode& code);
+
+// The ACN that the code is compared with: "ACN on flexible pavement, subgrade B".
+std::string acnLabel(const StrengthCode& code);
+
+struct ReportLine {
+    std::string label;  // empty for a note that continues the line before
+    std::string value;
+};
+
+// The check of the named aircraft: the aircraft and its gross weight, the code, the ACN, ACN/PCN,
+// the tire pressure against the code, the verdict with the overload advice or the reason it is
+// not permitted, and the two maximum allowable gross weights with what their searches found.
+std::vector<ReportLine> checkReport(const std::string& aircraft, const StrengthCode& code, const AircraftCheck& check,
+                                    const UnitSystem& u);
+
+// The lines as text, each label padded to one column, lines ended by lineEnd.
+std::string reportText(const std::vector<ReportLine>& lines, std::string_view lineEnd);
+
+// A table of texts: the first row holds the column titles.
+using TextTable = std::vector<std::vector<std::string>>;
+
+// The ACN table: weight, flexible A to D, rigid A to D; "-" where an engine failed.
+TextTable curveTable(const std::vector<AcnCurvePoint>& points, const UnitSystem& u);
+
+// The fleet table: aircraft, gross weight, ACN, ACN/PCN, tire pressure, tire check, verdict, the
+// two maximum allowable gross weights; a failed aircraft has its message in the verdict's place.
+TextTable fleetTable(const std::vector<FleetRow>& rows, const UnitSystem& u);
+
+// The table in columns padded to their widest text (the first left-aligned, the others right),
+// lines ended by lineEnd; or with separator between the fields unpadded (a tab for a spreadsheet).
+std::string alignedTable(const TextTable& table, std::string_view lineEnd);
+std::string separatedTable(const TextTable& table, std::string_view separator, std::string_view lineEnd);
+
+}  // namespace dunaro

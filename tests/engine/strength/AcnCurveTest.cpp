@@ -1,0 +1,87 @@
+#include "engine/strength/AcnCurve.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/strength/StrengthTestAircraft.h"
+
+namespace dunaro {
+namespace {
+
+using testing::builtinAircraft;
+
+TEST(AcnCurve, WeightsFromLowToHighWithTheHighestAlwaysLast) {
+    constexpr double record = 100000;
+    const struct {
+        CurveRange range;
+        std::vector<double> weights;
+    } cases[] = {
+        {defaultCurveRange(record), {50000, 55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000, 100000}},
+        {{50000, 70000, 7000}, {50000, 57000, 64000, 70000}},  // the step does not divide the range
+        {{50000, 64000.001, 7000}, {50000, 57000, 64000.001}},  // a weight a hair below the last is left out
+        {{80000, 80000, 1000}, {80000}},
+        {{10000, 1000000, 330000}, {10000, 340000, 670000, 1000000}},  // the gross load dialog's range
+    };
+    for (const auto& c : cases) EXPECT_EQ(curveWeights(c.range, record), c.weights) << c.range.fromLb << " " << c.range.stepLb;
+
+    const CurveRange refused[] = {
+        {9999, 50000, 1000}, {50000, 1000001, 1000}, {60000, 50000, 1000}, {50000, 60000, 0},
+        {50000, 60000, -5},  {50000, 60000, std::nan("")}, {10000, 1000000, 990},  // 1,001 points
+    };
+    for (const CurveRange& r : refused) EXPECT_THROW(curveWeights(r, record), AnalysisError) << r.fromLb << " " << r.toLb << " " << r.stepLb;
+}
+
+TEST(AcnCurve, EveryPointIsBothEnginesAtItsWeight) {
+    const AnalysisAircraft aircraft = builtinAircraft("B747-400");
+    const AnalysisSettings settings = acnSettings(aircraft.record, false);
+    const std::vector<double> weights = curveWeights(defaultCurveRange(aircraft.record.GrossWeight), aircraft.record.GrossWeight);
+    std::atomic<size_t> finished{0};
+    BatchRun run;
+    run.parallel.threads = 4;
+    run.finished = &finished;
+    const std::vector<AcnCurvePoint> points = acnCurve(aircraft, settings, weights, run);
+    ASSERT_EQ(points.size(), weights.size());
+    EXPECT_EQ(finished, weights.size());
+    NoRunControl control;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const AnalysisAircraft at = aircraftAtWeight(aircraft, weights[i]);
+        EXPECT_EQ(points[i].weightLb, weights[i]);
+        EXPECT_EQ(points[i].flexible, pavementAcns(at, settings, 'F', control)) << weights[i];
+        EXPECT_EQ(points[i].rigid, pavementAcns(at, settings, 'R', control)) << weights[i];
+        EXPECT_TRUE(points[i].fault.empty());
+    }
+    // The ACN grows with the weight on every line of this gear.
+    for (size_t i = 1; i < points.size(); ++i)
+        for (size_t c = 0; c < 4; ++c) {
+            EXPECT_GT((*points[i].flexible)[c], (*points[i - 1].flexible)[c]);
+            EXPECT_GT((*points[i].rigid)[c], (*points[i - 1].rigid)[c]);
+        }
+}
+
+TEST(AcnCurve, AFailedEngineKeepsTheOtherPavementAndTheOtherWeights) {
+    // The rigid method's gear position search fails for this six-wheel body gear at 946,000 lb
+    // (three samples nearly in a straight line put the gear beyond the cutoff, and the stress is
+    // 0); the weights beside it compute.
+    const AnalysisAircraft aircraft = builtinAircraft("A380-800 Basic1 Body");
+    const std::vector<AcnCurvePoint> points = acnCurve(aircraft, acnSettings(aircraft.record, false), {930000, 946000, 956000});
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(points[1].flexible);
+    EXPECT_FALSE(points[1].rigid);
+    EXPECT_EQ(points[1].fault, "error 11 in ComputeRigidACN: Division by zero");
+    for (const size_t i : {0u, 2u}) EXPECT_TRUE(points[i].flexible && points[i].rigid && points[i].fault.empty()) << i;
+    const std::string csv = acnCurveCsv(points, "\n");
+    EXPECT_NE(csv.find("\n946000,"), std::string::npos);
+    EXPECT_NE(csv.find(",,,,\"error 11 in ComputeRigidACN"), std::string::npos);
+}
+
+TEST(AcnCurve, AStopEndsTheCurve) {
+    const AnalysisAircraft aircraft = builtinAircraft("B737-800");
+    const std::atomic<bool> stop{true};
+    BatchRun run;
+    run.stop = &stop;
+    EXPECT_THROW(acnCurve(aircraft, acnSettings(aircraft.record, false), {100000, 150000}, run), AnalysisStopped);
+}
+
+}  // namespace
+}  // namespace dunaro

@@ -1,0 +1,93 @@
+#include "engine/strength/StrengthReport.h"
+
+#include <gtest/gtest.h>
+
+namespace dunaro {
+namespace {
+
+StrengthCode codeOf(const char* text) { return *parseStrengthCode(text).code; }
+
+WeightSearchResult result(WeightSearchStatus status, double weight, double acn) { return {status, weight, acn, 3}; }
+
+// A check at the record's 100,000 lb with the searches' outcomes given.
+AircraftCheck checkWith(WeightSearchResult atPcn, WeightSearchResult atLimit, double acn = 50) {
+    AircraftCheck c;
+    c.weightLb = c.recordWeightLb = 100000;
+    c.acn = acn;
+    c.tirePressure = {200, PressureUnit::psi};
+    c.check = {acn / 80, true, Verdict::Permitted};
+    c.allowable = AllowableWeights{atPcn, atLimit};
+    return c;
+}
+
+std::string valueOf(const std::vector<ReportLine>& lines, const std::string& labelStart) {
+    for (const ReportLine& l : lines)
+        if (l.label.rfind(labelStart, 0) == 0) return l.value;
+    return "(no line " + labelStart + ")";
+}
+
+TEST(StrengthReport, WhatTheWeightSearchesFoundInWords) {
+    using S = WeightSearchStatus;
+    const UnitSystem u = UnitSystem::english();
+    const StrengthCode code = codeOf("PCN 80/F/B/W/T");
+    const struct {
+        WeightSearchResult found;
+        const char* text;
+    } cases[] = {
+        {result(S::Found, 91234.4, 80), "91,234 lbs"},
+        {result(S::Found, 160000, 80), "160,000 lbs, above the record's gross weight of 100,000 lbs"},
+        {result(S::NoWeightPermitted, 10000, 81.5), "none: even at 10,000 lbs, a tenth of the record's gross weight, the ACN of 81.50 is above the PCN of 80"},
+        {result(S::AboveHighestWeight, 200000, 75), "more than 200,000 lbs: the ACN stays within the PCN of 80 up to twice the record's gross weight"},
+        {result(S::EvaluationLimit, 90000, 79), "about 90,000 lbs (the search ended after 3 ACN computations before it closed in to 0.1 %)"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = checkReport("X", code, checkWith(c.found, c.found), u);
+        EXPECT_EQ(valueOf(lines, "Maximum allowable weight (ACN = PCN)"), c.text);
+    }
+    const auto lines = checkReport("X", code, checkWith(result(S::Found, 91000, 80), result(S::Found, 100000, 88)), u);
+    EXPECT_EQ(valueOf(lines, "Maximum overload weight (ACN = 1.10 x PCN)"), "100,000 lbs, above the record's gross weight of 100,000 lbs");
+    EXPECT_EQ(valueOf(lines, "Gross weight"), "100,000 lbs (the record's gross weight)");
+    EXPECT_EQ(valueOf(lines, "ACN on flexible pavement, subgrade B"), "50.00");
+    EXPECT_EQ(valueOf(lines, "ACN / PCN"), "0.625");
+    EXPECT_EQ(valueOf(lines, "Tire pressure"), "200.0 psi (1.38 MPa), no limit");
+    EXPECT_EQ(valueOf(lines, "Verdict"), "permitted");
+}
+
+TEST(StrengthReport, VerdictWithItsAdviceOrReason) {
+    const UnitSystem metric = UnitSystem::metric();
+    AircraftCheck over = checkWith(result(WeightSearchStatus::Found, 90000, 60), result(WeightSearchStatus::Found, 95000, 63), 62);
+    over.check.verdict = Verdict::Overload;
+    const auto overload = checkReport("X", codeOf("PCN 60/R/C/W/T"), over, metric);
+    EXPECT_EQ(valueOf(overload, "Verdict"), "overload");
+    const auto advice = std::find_if(overload.begin(), overload.end(), [](const ReportLine& l) { return l.label == "Verdict"; }) + 1;
+    EXPECT_EQ(advice->value, overloadAdvice('R'));
+    EXPECT_EQ(valueOf(overload, "Maximum allowable weight"), "40.823 tonnes");
+
+    AircraftCheck tire = checkWith({}, {});
+    tire.allowable.reset();
+    tire.check = {0.5, false, Verdict::NotPermitted};
+    tire.tirePressure = {1.5, PressureUnit::MPa};
+    const auto lines = checkReport("X", codeOf("PCN 80/F/B/Y/T"), tire, metric);
+    EXPECT_EQ(valueOf(lines, "Tire pressure"), "1,500 kPa (1.50 MPa), above the limit of 1.25 MPa");
+    EXPECT_EQ(valueOf(lines, "Maximum allowable weight"), "none: the tire pressure is above the code's limit");
+    EXPECT_NE(reportText(lines, "\n").find("may not use the pavement at any weight"), std::string::npos);
+}
+
+TEST(StrengthReport, CodeInWords) {
+    EXPECT_EQ(codeDescription(codeOf("PCN 80/R/B/W/T")),
+              "rigid pavement, subgrade category B (medium strength), tire pressure category W (no limit), technical evaluation");
+    EXPECT_EQ(codeDescription(codeOf("pcn 40/f/d/0.80 MPa/u")),
+              "flexible pavement, subgrade category D (ultra-low strength), the highest tire pressure 0.80 MPa, evaluation by "
+              "experience of the aircraft using it");
+    EXPECT_EQ(codeDescription(codeOf("PCN 40/F/A/X/T")),
+              "flexible pavement, subgrade category A (high strength), tire pressure category X (up to 1.75 MPa), technical evaluation");
+}
+
+TEST(StrengthReport, TablesAlignedAndSeparated) {
+    const TextTable t = {{"Aircraft", "ACN"}, {"B747-400", "64.42"}, {"S-50", "9.10"}};
+    EXPECT_EQ(alignedTable(t, "\n"), "Aircraft    ACN\nB747-400  64.42\nS-50       9.10\n");
+    EXPECT_EQ(separatedTable(t, "\t", "\r\n"), "Aircraft\tACN\r\nB747-400\t64.42\r\nS-50\t9.10\r\n");
+}
+
+}  // namespace
+}  // namespace dunaro
