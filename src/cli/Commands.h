@@ -3,6 +3,7 @@
 // status: 0 success, 1 a computation error, 2 bad usage or bad input.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dunaro::cli {
 
@@ -23,10 +24,33 @@ struct ComputeOptions {
     bool timing = false;
 };
 
+// The options of the strength analysis commands.
+struct StrengthOptions {
+    bool alpha06 = false;
+    bool csv = false;
+    bool timing = false;
+};
+
+// check: the code and the gross weight (lb or kg; none: the record's), or --all.
+struct CheckOptions {
+    std::string code;
+    std::optional<double> weightLb, weightKg;
+    bool all = false;
+};
+
+// curve: the weights, all in lb or all in kg; those not given take their defaults.
+struct CurveOptions {
+    std::optional<double> fromLb, toLb, stepLb, fromKg, toKg, stepKg;
+};
+
 int runList(const CommonOptions& opt);
 int runShow(const CommonOptions& opt, const std::string& name);
 int runAcn(const CommonOptions& opt, const ComputeOptions& compute, const std::string& name);
 int runThickness(const CommonOptions& opt, const ComputeOptions& compute, const std::string& name,
                  std::optional<double> cbr, std::optional<double> k);
+
+int runCheck(const CommonOptions& opt, const StrengthOptions& strength, const CheckOptions& check,
+             const std::vector<std::string>& names);
+int runCurve(const CommonOptions& opt, const StrengthOptions& strength, const CurveOptions& curve, const std::string& name);
 
 }  // namespace dunaro::cli

@@ -57,6 +57,36 @@ int main(int argc, char** argv) {
     thickness->add_option("--k", k, "Design k, pci (50 to 1000)");
     thickness->add_option("--strength", compute.strength, "Concrete flexural strength, psi (default 650)");
 
+    StrengthOptions strength;
+    auto strengthCommand = [&](CLI::App* cmd) {
+        common(cmd);
+        cmd->add_flag("--alpha06", strength.alpha06, "Revised '06 alpha factors");
+        cmd->add_flag("--csv", strength.csv, "Comma-separated values in English units");
+        cmd->add_flag("--timing", strength.timing, "Print the wall time of the computation on standard error");
+    };
+    auto* check = app.add_subcommand("check", "An aircraft against a pavement strength code: ACN, verdict, allowable weights");
+    strengthCommand(check);
+    CheckOptions checkOptions;
+    std::vector<std::string> checkNames;
+    check->add_option("NAME", checkNames, "Aircraft name (several: a table)");
+    check->add_option("--code", checkOptions.code, "Strength code, e.g. \"PCN 80/R/B/W/T\"")->required();
+    auto* weight = check->add_option("--weight", checkOptions.weightLb, "Gross weight, lb (default: the record's)");
+    check->add_option("--weight-kg", checkOptions.weightKg, "Gross weight, kg")->excludes(weight);
+    check->add_flag("--all", checkOptions.all, "Every aircraft of the library at its record's weight, in parallel");
+
+    auto* curve = app.add_subcommand("curve", "ACN against gross weight: flexible and rigid, subgrade categories A to D");
+    strengthCommand(curve);
+    CurveOptions curveOptions;
+    std::string curveName;
+    curve->add_option("NAME", curveName, "Aircraft name")->required();
+    auto* from = curve->add_option("--from", curveOptions.fromLb, "Lowest gross weight, lb (default: half the record's)");
+    auto* to = curve->add_option("--to", curveOptions.toLb, "Highest gross weight, lb (default: the record's)");
+    auto* step = curve->add_option("--step", curveOptions.stepLb, "Weight step, lb (default: a tenth of the range)");
+    for (CLI::Option* kg : {curve->add_option("--from-kg", curveOptions.fromKg, "Lowest gross weight, kg"),
+                            curve->add_option("--to-kg", curveOptions.toKg, "Highest gross weight, kg"),
+                            curve->add_option("--step-kg", curveOptions.stepKg, "Weight step, kg")})
+        kg->excludes(from)->excludes(to)->excludes(step);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -68,6 +98,8 @@ int main(int argc, char** argv) {
         if (*show) return runShow(opt, name);
         if (*acn) return runAcn(opt, compute, acnName);
         if (*thickness) return runThickness(opt, compute, thicknessName, cbr, k);
+        if (*check) return runCheck(opt, strength, checkOptions, checkNames);
+        if (*curve) return runCurve(opt, strength, curveOptions, curveName);
     } catch (const UsageError& e) {
         std::cerr << "dunaro-cli: " << e.what() << '\n';
         return 2;

@@ -1,0 +1,144 @@
+// dunaro-cli check: one aircraft at one gross weight against a pavement strength code (its ACN,
+// ACN/PCN, the tire check, the verdict and the maximum allowable weights) or, with several names
+// or --all, the fleet table at the records' weights, computed in parallel, in the order given.
+#include <chrono>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/Batch.h"
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/JsonText.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/strength/FleetCheck.h"
+#include "engine/strength/StrengthReport.h"
+#include "engine/units/Units.h"
+
+namespace dunaro::cli {
+
+namespace {
+
+nlohmann::json codeJson(const StrengthCode& code) {
+    nlohmann::json tire;
+    if (const auto* pressure = std::get_if<TirePressure>(&code.tire)) tire = pressure->mpa();
+    else tire = std::string(1, std::get<char>(code.tire));
+    return {{"text", strengthCodeText(code)},
+            {"method", methodName(code.method)},
+            {"value", code.value},
+            {"pavement", std::string(1, code.pavement)},
+            {"subgrade", std::string(1, code.subgrade)},
+            {"tire", tire},
+            {"evaluation", std::string(1, code.evaluation)}};
+}
+
+void addWeight(nlohmann::json& j, const char* key, const std::optional<AllowableWeights>& weights,
+               const WeightSearchResult AllowableWeights::*search) {
+    const std::string status = std::string(key) + "_status";
+    if (!weights) {
+        j[std::string(key) + "_lb"] = nullptr;
+        j[status] = "tire pressure";
+        return;
+    }
+    const WeightSearchResult& r = (*weights).*search;
+    const std::optional<double> w = allowableWeightLb(r);
+    j[std::string(key) + "_lb"] = w ? nlohmann::json(*w) : nlohmann::json(nullptr);
+    j[status] = weightSearchStatusText(r.status);
+}
+
+nlohmann::json checkJson(const std::string& name, const StrengthCode& code, const AircraftCheck& c) {
+    nlohmann::json j = {{"aircraft", name},
+                        {"code", codeJson(code)},
+                        {"weight_lb", c.weightLb},
+                        {"record_weight_lb", c.recordWeightLb},
+                        {"acn", c.acn},
+                        {"ratio", c.check.ratio},
+                        {"tire_pressure_psi", c.tirePressure.psi()},
+                        {"tire_ok", c.check.tireWithinLimit},
+                        {"verdict", verdictText(c.check.verdict)}};
+    addWeight(j, "max_weight", c.allowable, &AllowableWeights::atPcn);
+    addWeight(j, "max_overload_weight", c.allowable, &AllowableWeights::atOverloadLimit);
+    return j;
+}
+
+StrengthCode codeFrom(const std::string& text) {
+    const ParsedStrengthCode parsed = parseStrengthCode(text);
+    if (!parsed.code) throw UsageError(parsed.fault);
+    try {
+        requireAcnCode(*parsed.code);
+    } catch (const AnalysisError& e) {
+        throw UsageError(e.what());
+    }
+    return *parsed.code;
+}
+
+void printTiming(bool timing, std::chrono::steady_clock::time_point started, size_t aircraft) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    if (timing)
+        std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s"
+                  << (aircraft > 1 ? " for " + std::to_string(aircraft) + " aircraft" : std::string()) << '\n';
+}
+
+// One aircraft at the weight the options give.
+int checkOne(const Session& session, const CommonOptions& opt, const StrengthOptions& s, const CheckOptions& c, const StrengthCode& code,
+             const std::string& name) {
+    const int record = session.findAircraft(name);
+    const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, true);
+    const std::string& acName = aircraft.gear.ACName;
+    const double recordWeight = aircraft.record.GrossWeight;
+    const double weight = c.weightKg ? *c.weightKg * units::kLbPerKg : c.weightLb.value_or(recordWeight);
+    if (const WeightRange range = grossWeightRange(recordWeight); !range.holds(weight))
+        throw UsageError("the gross weight of " + acName + " must lie between " + weightText(range.lowestLb, session.units) +
+                         " and " + weightText(range.highestLb, session.units));
+
+    const auto started = std::chrono::steady_clock::now();
+    NoRunControl control;
+    FleetRow row{record, acName, recordWeight, std::nullopt, {}};
+    try {
+        row.check = checkAircraft(aircraft, acnSettings(aircraft.record, s.alpha06), code, weight, control);
+    } catch (const AnalysisError& e) {
+        std::cerr << "dunaro-cli: " << acName << ": " << e.what() << '\n';
+        return 1;
+    }
+    printTiming(s.timing, started, 1);
+    if (s.csv) std::cout << fleetCsv({row}, "\n");
+    else if (opt.json) std::cout << jsonText(checkJson(acName, code, *row.check)) << '\n';
+    else std::cout << reportText(checkReport(acName, code, *row.check, session.units), "\n");
+    return 0;
+}
+
+}  // namespace
+
+int runCheck(const CommonOptions& opt, const StrengthOptions& s, const CheckOptions& c, const std::vector<std::string>& names) {
+    const StrengthCode code = codeFrom(c.code);
+    if (c.all == !names.empty()) throw UsageError("give an aircraft NAME, several names or --all");
+    const bool table = c.all || names.size() > 1;
+    if (table && (c.weightLb || c.weightKg))
+        throw UsageError("--weight checks one aircraft; a table checks each aircraft at its record's gross weight");
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
+    if (!table) return checkOne(session, opt, s, c, code, names.front());
+
+    std::vector<int> records;
+    if (c.all) records = libraryRecords(session.library);
+    for (const std::string& name : names) records.push_back(session.findAircraft(name));
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<FleetRow> rows = checkFleet(session.library, records, code, s.alpha06);
+    printTiming(s.timing, started, rows.size());
+
+    int status = 0;
+    nlohmann::json list = nlohmann::json::array();
+    for (const FleetRow& row : rows) {
+        if (row.check) {
+            list.push_back(checkJson(row.name, code, *row.check));
+            continue;
+        }
+        std::cerr << row.name << ": " << row.error << '\n';
+        status = 1;
+        list.push_back({{"aircraft", row.name}, {"code", codeJson(code)}, {"weight_lb", row.recordWeightLb}, {"error", row.error}});
+    }
+    if (s.csv) std::cout << fleetCsv(rows, "\n");
+    else if (opt.json) std::cout << jsonText(list) << '\n';
+    else std::cout << strengthCodeText(code) << ": " << codeDescription(code) << "\n\n" << alignedTable(fleetTable(rows, session.units), "\n");
+    return status;
+}
+
+}  // namespace dunaro::cli
