@@ -17,4 +17,8 @@ enum class FileErrorAction {
 // caller does next.
 FileErrorAction FileErrorAnswer(Dialogs& dialogs, int errorNumber, const std::string& path);
 
+// Replaces the file by text (safely: TextFile.h), asking through FileErrorAnswer what to do after a
+// failure; true when the file was written.
+bool writeFileAnswering(Dialogs& dialogs, const std::string& path, const std::string& text);
+
 }  // namespace dunaro

@@ -2,7 +2,6 @@
 
 #include "engine/library/BuiltinLibrary.h"
 #include "engine/library/FileErrors.h"
-#include "engine/library/TextFile.h"
 #include "logic/main/FileErrorBox.h"
 
 namespace dunaro {
@@ -11,22 +10,6 @@ namespace {
 
 void showNotice(Dialogs& dialogs, const LibraryNotice& notice) {
     dialogs.messageBox(notice.title, notice.text, Buttons::Ok);
-}
-
-// Replaces the file by text, asking through FileErrorAnswer what to do after a failure.
-bool writeFileAnswering(Dialogs& dialogs, const std::string& path, const std::string& text) {
-    for (;;) {
-        const std::error_code error = replaceFile(path, text);
-        if (!error) return true;
-        const int number = fileErrorNumber(error, path);
-        const FileErrorAction action = FileErrorAnswer(dialogs, number, path);
-        if (action == FileErrorAction::Repeat) continue;
-        if (action == FileErrorAction::Unknown)
-            dialogs.messageBox("File Error", "Error # " + std::to_string(number) + " occurred writing" + kCrLf +
-                                                 "file " + path + ".",
-                               Buttons::Ok);
-        return false;
-    }
 }
 
 }  // namespace

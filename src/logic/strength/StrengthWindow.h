@@ -1,0 +1,106 @@
+#pragma once
+// The "Pavement Strength" window, opened from the main window's Analyses menu and open beside it:
+// the check of the main window's current aircraft at a gross weight against a pavement strength
+// code (its ACN, ACN/PCN, the tire check, the verdict and the maximum allowable weights), the ACN
+// against gross weight as a table and a chart with the PCN and the allowable weight marked, the
+// fleet table of the whole library against the code, and their copy to the clipboard, CSV export,
+// printing and PDF.
+//
+// The aircraft is the library record of the main window's current aircraft, loaded as the ACN
+// computation loads it, with the "'06 Alphas" box of the main window: the window's numbers are
+// those of the main window's ACN runs at the record's weight, of `dunaro-cli check` and of the
+// fleet table. Edits of the current aircraft not saved in the library are not used, and the
+// window says so while there are any. The window follows the main window's current aircraft and
+// units each time it becomes the active one.
+//
+// Long work (a check with its table, a table, the fleet table) runs on threads of its own while
+// the window lets its events run, so that it stays responsive and "Stop" ends the run at once;
+// the runs work on copies of the aircraft and the library, never on the program state. A stopped
+// or failed command leaves what the window showed before. Closing the window stops a run.
+#include <atomic>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/strength/FleetCheck.h"
+#include "engine/strength/StrengthReport.h"
+#include "logic/ports/StrengthView.h"
+#include "logic/state/ProgramState.h"
+
+namespace dunaro {
+
+class StrengthWindow {
+public:
+    StrengthWindow(ProgramState& state, StrengthView& view);
+
+    // "Pavement Strength..." of the main window: shows the window for the current aircraft.
+    void open();
+    // The window became the active one: it follows the main window's current aircraft and units.
+    void activate();
+    // "Check": the check and the ACN table with the chart, for the code and weight typed.
+    void checkClick();
+    // "Table": the ACN table and the chart for the weights typed.
+    void tableClick();
+    // "Fleet": every aircraft of the library at its record's weight against the code typed.
+    void fleetClick();
+    void stopClick();
+    // "Copy": the report of the check, or the table of the page shown (tab-separated).
+    void copyClick();
+    // "Export CSV...": the table of the page shown (the ACN table on the check's page).
+    void exportClick();
+    void printClick();
+    void savePdfClick();
+    // The window closes: a running computation is stopped.
+    void closing();
+
+    bool running() const { return running_; }
+    const std::optional<AircraftCheck>& lastCheck() const { return check_; }
+
+private:
+    // Takes the main window's current aircraft and units; true when the aircraft changed.
+    bool follow();
+    void showAircraft();
+    void clearResults();
+    // A weight field shows weightLb in the units of the moment; while its text stays, it stands
+    // for that weight exactly (79.333 tonnes shown for the record's 174,900 lb is 174,900 lb).
+    void showWeight(StrengthField field, double weightLb);
+    // The weight of a field in lb (typed in units u); nothing when its text is not a number.
+    std::optional<double> weightIn(StrengthField field, const UnitSystem& u) const;
+    // The code typed, or nothing with the message shown.
+    std::optional<StrengthCode> typedCode();
+    // A weight typed into field, in lb, within the record's range; or nothing with the message.
+    std::optional<double> typedWeight(StrengthField field, const std::string& what);
+    std::optional<std::vector<double>> typedCurveWeights();
+    // Runs work with the buttons set for a run and the progress shown as "text: n of total";
+    // false (with the message) when it was stopped or failed.
+    bool run(const std::string& text, size_t total, const std::function<void(const ParallelOptions&)>& work);
+    void setRunning(bool running);
+    void message(const std::string& text);
+    // What the window shows of the results, in the units of the moment.
+    void showCheck();
+    void showCurve();
+    void showFleet();
+    std::string fleetCsvShown() const;
+    TextTable fleetShown() const;
+    std::string suggestedName(const std::string& what) const;
+    PrintedReport printedReport() const;
+
+    ProgramState& state_;
+    StrengthView& view_;
+    int record_ = 0;        // the record shown; 0 before the window was opened
+    bool metric_ = false;   // the units shown
+    AnalysisAircraft aircraft_;
+    std::map<StrengthField, std::pair<std::string, double>> shownWeights_;
+    std::optional<StrengthCode> checkedCode_;
+    std::optional<AircraftCheck> check_;
+    std::vector<AcnCurvePoint> curve_;
+    std::optional<StrengthCode> fleetCode_;
+    std::vector<FleetRow> fleet_;
+    bool running_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> finished_{0};
+};
+
+}  // namespace dunaro
