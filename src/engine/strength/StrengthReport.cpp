@@ -138,7 +138,7 @@ TextTable fleetTable(const std::vector<FleetRow>& rows, const UnitSystem& u) {
     for (const FleetRow& row : rows) {
         const std::string weight = formatNumber(row.recordWeightLb * u.WeightFactor, u.WeightFormat);
         if (!row.check) {
-            t.push_back({row.name, weight, "", "", "", "", row.error, "", ""});
+            t.push_back({row.name, weight, "", "", "", "", "error", "", ""});
             continue;
         }
         const AircraftCheck& c = *row.check;

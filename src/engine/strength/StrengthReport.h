@@ -46,7 +46,9 @@ using TextTable = std::vector<std::vector<std::string>>;
 TextTable curveTable(const std::vector<AcnCurvePoint>& points, const UnitSystem& u);
 
 // The fleet table: aircraft, gross weight, ACN, ACN/PCN, tire pressure, tire check, verdict, the
-// two maximum allowable gross weights; a failed aircraft has its message in the verdict's place.
+// two maximum allowable gross weights ("> " before the highest weight searched, "~ " before one
+// the search did not close in on); a failed aircraft has "error" in the verdict's place (its
+// message is FleetRow::error).
 TextTable fleetTable(const std::vector<FleetRow>& rows, const UnitSystem& u);
 
 // The table in columns padded to their widest text (the first left-aligned, the others right),
