@@ -98,6 +98,26 @@ void DesktopProgram::connectEvents() {
     d.onShowAlpha([this] { ShowAlphaClick(ctx_, details_); });
     d.onChartClick([this] { AlphaCurvesClick(ctx_); });
     d.onBack([this] { BackClick(ctx_, details_); });
+
+    // The analyses beyond the described window, one menu entry each.
+    w.addAnalysis("Pavement &Strength...", [this] { strength_.open(); })->setObjectName("mnuPavementStrength");
+    connectStrengthWindow();
+}
+
+void DesktopProgram::connectStrengthWindow() {
+    QtStrengthWindow& v = strengthView_;
+    StrengthWindow& s = strength_;
+    v.onClick(StrengthButton::cmdCheck, [&s] { s.checkClick(); });
+    v.onClick(StrengthButton::cmdTable, [&s] { s.tableClick(); });
+    v.onClick(StrengthButton::cmdFleet, [&s] { s.fleetClick(); });
+    v.onClick(StrengthButton::cmdStop, [&s] { s.stopClick(); });
+    v.onClick(StrengthButton::cmdCopy, [&s] { s.copyClick(); });
+    v.onClick(StrengthButton::cmdExport, [&s] { s.exportClick(); });
+    v.onClick(StrengthButton::cmdPrint, [&s] { s.printClick(); });
+    v.onClick(StrengthButton::cmdSavePdf, [&s] { s.savePdfClick(); });
+    v.onActivate([&s] { s.activate(); });
+    v.onClose([&s] { s.closing(); });
+    v.onChartResized([&s] { s.redrawChart(); });
 }
 
 DetailsPlacement DesktopProgram::detailsPlacement() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop program put together: the program state, the main window and the details window,
-// the context the window logic works on, and the connections from the window events to the logic.
+// The desktop program put together: the program state, the main window, the details window and
+// the Pavement Strength window, the context the window logic works on, and the connections from
+// the window events to the logic.
 #include <QPointer>
 #include <string>
 
@@ -8,10 +9,12 @@
 #include "logic/ports/AppContext.h"
 #include "logic/main/WheelEditor.h"
 #include "logic/output/DetailsWindow.h"
+#include "logic/strength/StrengthWindow.h"
 #include "qt/QtAboutBox.h"
 #include "qt/QtHelpWindow.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOutputWindow.h"
+#include "qt/QtStrengthWindow.h"
 
 namespace dunaro {
 
@@ -27,6 +30,8 @@ public:
     QtMainWindow& mainWindow() { return main_; }
     QtOutputWindow& outputWindow() { return output_; }
     QtHelpWindow& helpWindow() { return help_; }
+    QtStrengthWindow& strengthWindow() { return strengthView_; }
+    StrengthWindow& strength() { return strength_; }
     // The about box while it is open, else null.
     QtAboutBox* aboutBox() const { return about_; }
     const DetailsWindow& details() const { return details_; }
@@ -40,6 +45,7 @@ public:
 
 private:
     void connectEvents();
+    void connectStrengthWindow();
     // The details window's place at the main window's top-left corner, and its sizes.
     DetailsPlacement detailsPlacement() const;
 
@@ -47,6 +53,8 @@ private:
     QtOutputWindow output_;
     QtMainWindow main_;
     QtHelpWindow help_;
+    QtStrengthWindow strengthView_;
+    StrengthWindow strength_{state_, strengthView_};
     QPointer<QtAboutBox> about_;
     DetailsWindow details_;
     AppContext ctx_;

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -145,11 +147,19 @@ const char* controlName(Control c) {
 QtMainWindow::QtMainWindow(QWidget* parent) : QWidget(parent), geometry_(designLayout(15)) {
     setObjectName(controlName(Control::frmGear));
     setWindowTitle(kCaptions[0].caption);
-    setMinimumSize(629, 500);
     // A compact window font, as the design's captions and grid columns are measured for it.
     QFont f = font();
     f.setPointSizeF(8);
     setFont(f);
+    // "A&nalyses": Alt+A stays the described "&Add" of the wheel editor.
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("mnuMain");
+    analyses_ = menuBar_->addMenu("A&nalyses");
+    analyses_->setObjectName("mnuAnalyses");
+    client_ = new QWidget(this);
+    client_->setObjectName("frmGearClient");
+    // The described minimum is the client area's.
+    setMinimumSize(629, 500 + menuHeight());
     // Frames with their title on the frame line.
     setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
                   "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
@@ -171,8 +181,9 @@ W* QtMainWindow::add(Control c, QWidget* parent) {
 }
 
 void QtMainWindow::createControls() {
-    auto* groups = add<QListWidget>(Control::lstACGroup, this);
-    auto* aircraft = add<QListWidget>(Control::lstLibFile, this);
+    QWidget* const client = client_;
+    auto* groups = add<QListWidget>(Control::lstACGroup, client);
+    auto* aircraft = add<QListWidget>(Control::lstLibFile, client);
     for (QListWidget* l : {groups, aircraft}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -181,7 +192,7 @@ void QtMainWindow::createControls() {
     connectList(ListId::lstACGroup);
     connectList(ListId::lstLibFile);
 
-    picGear_ = add<QtCanvas>(Control::picGear, this);
+    picGear_ = add<QtCanvas>(Control::picGear, client);
     picGear_->setBackColor(kGearBackground);
     picGear_->setForeColor(kBlack);
     picGear_->setFillColor(kBlack);
@@ -190,21 +201,21 @@ void QtMainWindow::createControls() {
 
     for (Control c : {Control::lblXcoord, Control::lblYcoord, Control::lblXSelected, Control::lblYSelected,
                       Control::lblMessage, Control::Progress_label}) {
-        auto* label = add<QLabel>(c, this);
+        auto* label = add<QLabel>(c, client);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    auto* compMode = add<QGroupBox>(Control::fraCompMode, this);
-    auto* wheels = add<QGroupBox>(Control::fraEditWheels, this);
-    auto* library = add<QGroupBox>(Control::fraLibraryFunctions, this);
+    auto* compMode = add<QGroupBox>(Control::fraCompMode, client);
+    auto* wheels = add<QGroupBox>(Control::fraEditWheels, client);
+    auto* library = add<QGroupBox>(Control::fraLibraryFunctions, client);
 
     for (Control c : {Control::cmdACNFlexCompute, Control::cmdACNRigidCompute, Control::cmdACDesign, Control::cmdPCCDesign,
                       Control::cmdOutputDetails, Control::cmdExit, Control::cmdHelp, Control::cmdAbout, Control::cmdRedraw,
                       Control::cmdAddWheel, Control::cmdRemoveWheel, Control::cmdMoveWheel, Control::cmdSelectWheel,
                       Control::cmdSaveACinLibrary, Control::cmdAddACtoLibrary, Control::cmdRemoveACfromLibrary}) {
         const Control frame = containerOf(c);
-        QWidget* parent = this;
+        QWidget* parent = client;
         if (frame == Control::fraEditWheels) parent = wheels;
         if (frame == Control::fraLibraryFunctions) parent = library;
         auto* button = add<QPushButton>(c, parent);
@@ -218,18 +229,18 @@ void QtMainWindow::createControls() {
         });
     }
     for (Control c : {Control::chkUnitsConversion, Control::chkNew06Alphas}) {
-        auto* box = add<QCheckBox>(c, this);
+        auto* box = add<QCheckBox>(c, client);
         connect(box, &QCheckBox::toggled, this, [this, c](bool) {
             if (!settingFromCode_) fire(c);
         });
     }
 
-    progress_ = add<QProgressBar>(Control::ProgressBar1, this);
+    progress_ = add<QProgressBar>(Control::ProgressBar1, client);
     progress_->setTextVisible(false);
 
     for (GridId g : {GridId::grdParms, GridId::grdOutput}) {
         const Control c = g == GridId::grdParms ? Control::grdParms : Control::grdOutput;
-        auto* table = add<QTableWidget>(c, this);
+        auto* table = add<QTableWidget>(c, client);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         table->horizontalHeader()->setMinimumSectionSize(1);
@@ -304,7 +315,21 @@ QListWidget* QtMainWindow::list(ListId l) const {
 QtMainWindow::GridState& QtMainWindow::grid(GridId g) { return grids_.at(g); }
 const QtMainWindow::GridState& QtMainWindow::grid(GridId g) const { return grids_.at(g); }
 
+QAction* QtMainWindow::addAnalysis(const QString& text, Handler h) {
+    return analyses_->addAction(text, this, [h = std::move(h)] {
+        if (h) h();
+    });
+}
+
 // ---- Sizing and layout
+
+int QtMainWindow::menuHeight() const { return menuBar_->sizeHint().height(); }
+
+void QtMainWindow::placeMenuAndClient() {
+    const int h = menuHeight();
+    menuBar_->setGeometry(0, 0, width(), h);
+    client_->setGeometry(0, h, width(), std::max(0, height() - h));
+}
 
 void QtMainWindow::sizeForScreen(const QScreen& screen) {
     const double twipsPerPixel = 1440.0 / screen.logicalDotsPerInchX();
@@ -312,7 +337,7 @@ void QtMainWindow::sizeForScreen(const QScreen& screen) {
     picGear_->setUnitsPerPixel(twipsPerPixel);
     dunaro::sizeForScreen(geometry_, screen.geometry().width());
     applyFrame();
-    resize(toPixels(geometry_.width, twipsPerPixel), toPixels(geometry_.height, twipsPerPixel));
+    resize(toPixels(geometry_.width, twipsPerPixel), toPixels(geometry_.height, twipsPerPixel) + menuHeight());
     SaveLayoutReference(geometry_);
 }
 
@@ -341,11 +366,14 @@ void QtMainWindow::applyFrame() {
 }
 
 void QtMainWindow::layoutPass() {
+    // Also before the window is first shown, when a resize has not reached resizeEvent yet.
+    placeMenuAndClient();
     if (!geometry_.LayoutReady || (windowState() & Qt::WindowMinimized)) return;
-    geometry_.width = geometry_.toTwips(width());
-    geometry_.height = geometry_.toTwips(height());
+    geometry_.width = geometry_.toTwips(client_->width());
+    geometry_.height = geometry_.toTwips(client_->height());
     LayoutMainWindow(geometry_);
-    const QSize snapped(toPixels(geometry_.width, geometry_.twipsPerPixel), toPixels(geometry_.height, geometry_.twipsPerPixel));
+    const QSize snapped(toPixels(geometry_.width, geometry_.twipsPerPixel),
+                        toPixels(geometry_.height, geometry_.twipsPerPixel) + menuHeight());
     if (snapped != size()) resize(snapped);
     applyFrame();
     if (resized_) resized_();

@@ -3,6 +3,11 @@
 // MainView and forwards the user's actions to the handlers connected with the on... functions;
 // it decides nothing itself. Every control's objectName is its name in Control ("cmdExit",
 // "lstACGroup", "grdParms", ...).
+//
+// A menu bar at the top holds the analyses beyond the described window ("A&nalyses"); every
+// described control sits in the client widget below it at its described place, and the window's
+// described size (MainFrameGeometry's width and height, which the layout follows) is the client
+// widget's: the window is the menu bar's height taller.
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -12,7 +17,10 @@
 #include "logic/ports/MainView.h"
 #include "qt/QtDialogs.h"
 
+class QAction;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QTableWidget;
 class QProgressBar;
 class QScreen;
@@ -49,6 +57,10 @@ public:
     // After every layout pass that follows a resize (the gear plot is redrawn for the new size).
     void onResized(Handler h) { resized_ = std::move(h); }
 
+    // An entry of the "A&nalyses" menu (text with its "&" mnemonic) that runs h; one line per
+    // analysis where the program is wired.
+    QAction* addAnalysis(const QString& text, Handler h);
+
     // Message boxes and the input box go to these dialogs (real Qt dialogs unless replaced).
     void setDialogs(Dialogs& d) { dialogs_ = &d; }
 
@@ -59,6 +71,8 @@ public:
     void arrangeAndShow();
 
     QtCanvas& gearCanvas() { return *picGear_; }
+    // The widget that holds the described controls, below the menu bar.
+    QWidget& client() { return *client_; }
     const MainFrameGeometry& frame() const { return geometry_; }
     QWidget* widget(Control c) const;
 
@@ -118,6 +132,9 @@ private:
     void fire(Control c);
     void applyFrame();
     void layoutPass();
+    int menuHeight() const;
+    // Puts the menu bar at the top and the client widget below it, over the whole window.
+    void placeMenuAndClient();
     void styleCell(GridState& grid, int row, int col);
     // The watched object that a key press reaches first: the focused control, or the window when
     // no control of it has the focus.
@@ -126,6 +143,9 @@ private:
     GridState& grid(GridId g);
     const GridState& grid(GridId g) const;
 
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* analyses_ = nullptr;
+    QWidget* client_ = nullptr;
     std::map<Control, QWidget*> widgets_;
     QtCanvas* picGear_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -21,6 +21,7 @@ enum class StrengthText {
     lblAircraft,    // the aircraft and where its data come from
     lblWeightUnit,  // the unit of the weight fields
     lblMessage,     // why the last command did nothing, or what it found beside the report
+    lblVerdict,     // the verdict of the check, in a word or three
     txtReport,      // the check, one line each
     lblProgress,    // the progress of a run; empty when none runs
 };

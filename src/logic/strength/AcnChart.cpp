@@ -106,8 +106,15 @@ void drawAcnChart(Canvas& pic, const std::string& aircraft, const std::vector<Ac
         return marks.code && marks.code->pavement == l.pavement && static_cast<size_t>(subgradeIndex(marks.code->subgrade)) == l.category;
     };
     std::stable_partition(lines.begin(), lines.end(), [&](const Line& l) { return !isCodes(l); });
+    struct Label {
+        double x, y;
+        std::string text;
+        Color color;
+    };
+    std::vector<Label> labels;
     for (const Line& l : lines) {
-        pic.setForeColor(isCodes(l) ? kBlack : (l.pavement == 'F' ? kFlexibleLineColors : kRigidLineColors)[l.category]);
+        const Color color = isCodes(l) ? kBlack : (l.pavement == 'F' ? kFlexibleLineColors : kRigidLineColors)[l.category];
+        pic.setForeColor(color);
         const auto acnAt = [&](const AcnCurvePoint& point) -> std::optional<double> {
             const auto& acns = l.pavement == 'F' ? point.flexible : point.rigid;
             if (!acns) return std::nullopt;
@@ -124,7 +131,16 @@ void drawAcnChart(Canvas& pic, const std::string& aircraft, const std::vector<Ac
             if (last) pic.line(last->first, last->second, at.first, at.second);
             last = at;
         }
-        if (last) pic.text(last->first + 0.01 * W, last->second - lineHeight / 2, std::string(1, l.pavement) + "-" + char('A' + l.category));
+        if (last)
+            labels.push_back({last->first + 0.01 * W, last->second - lineHeight / 2,
+                              std::string(1, l.pavement) + "-" + char('A' + l.category), color});
+    }
+    // The labels of lines that end close together are moved apart, a line of text each.
+    std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
+    for (size_t i = 1; i < labels.size(); ++i) labels[i].y = std::max(labels[i].y, labels[i - 1].y + lineHeight);
+    for (const Label& label : labels) {
+        pic.setForeColor(label.color);
+        pic.text(label.x, label.y, label.text);
     }
 
     // The PCN, the top of the overload band and the maximum allowable weight.

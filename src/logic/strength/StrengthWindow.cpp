@@ -326,11 +326,25 @@ void StrengthWindow::stopClick() { stop_ = true; }
 
 void StrengthWindow::closing() { stop_ = true; }
 
+void StrengthWindow::redrawChart() {
+    ChartMarks marks;
+    if (check_ && checkedCode_) {
+        marks.code = checkedCode_;
+        if (check_->allowable && check_->allowable->atPcn.status == WeightSearchStatus::Found)
+            marks.maxWeightLb = check_->allowable->atPcn.weightLb;
+    }
+    drawAcnChart(view_.chart(), record_ != 0 ? aircraft_.gear.ACName : std::string(), curve_, marks, state_.units);
+}
+
 void StrengthWindow::showCheck() {
     if (!check_ || !checkedCode_) {
         view_.setText(StrengthText::txtReport, "");
+        view_.setText(StrengthText::lblVerdict, "");
         return;
     }
+    view_.setText(StrengthText::lblVerdict, capitalised(std::string(verdictText(check_->check.verdict))) + " on " +
+                                                strengthCodeText(*checkedCode_) + " at " +
+                                                weightText(check_->weightLb, state_.units));
     view_.setText(StrengthText::txtReport, reportText(checkReport(aircraft_.gear.ACName, *checkedCode_, *check_, state_.units), "\n"));
 }
 
@@ -347,14 +361,7 @@ void StrengthWindow::showCurve() {
         if (!p.fault.empty() && ++failed <= 3) faults += (faults.empty() ? "" : "; ") + weightText(p.weightLb, u) + ": " + p.fault;
     }
     view_.setTable(StrengthTable::grdCurve, contentsOf(curveTable(curve_, u), std::move(keys)));
-
-    ChartMarks marks;
-    if (check_ && checkedCode_) {
-        marks.code = checkedCode_;
-        if (check_->allowable && check_->allowable->atPcn.status == WeightSearchStatus::Found)
-            marks.maxWeightLb = check_->allowable->atPcn.weightLb;
-    }
-    drawAcnChart(view_.chart(), record_ != 0 ? aircraft_.gear.ACName : std::string(), curve_, marks, u);
+    redrawChart();
     if (failed > 0)
         message("An engine failed at " + std::to_string(failed) + (failed == 1 ? " weight" : " weights") +
                 " of the ACN table (\"-\" in the table): " + faults + (failed > 3 ? "; ..." : "") + ".");

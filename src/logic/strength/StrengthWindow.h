@@ -54,6 +54,8 @@ public:
     void savePdfClick();
     // The window closes: a running computation is stopped.
     void closing();
+    // The chart changed its size: it is drawn again.
+    void redrawChart();
 
     bool running() const { return running_; }
     const std::optional<AircraftCheck>& lastCheck() const { return check_; }

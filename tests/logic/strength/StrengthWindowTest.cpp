@@ -55,6 +55,7 @@ TEST_F(StrengthWindowTest, CheckShowsTheVerdictTheTableAndTheChart) {
     EXPECT_EQ(report.find("not permitted\n", verdict), report.find('\n', verdict + 1) - 13) << report;
     ASSERT_TRUE(window.lastCheck());
     EXPECT_EQ(window.lastCheck()->check.verdict, Verdict::NotPermitted);
+    EXPECT_EQ(shown(StrengthText::lblVerdict), "Not permitted on PCN 60/R/C/W/T at 877,000 lbs");
 
     // Eleven weights from half the record's to the record's, eight ACNs each.
     const TableContents& table = view.tables[StrengthTable::grdCurve];
