@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/StartedProgram.h"
+#include "support/WidgetLookup.h"
 #include "qt/DesktopProgram.h"
 #include "qt/QtCanvas.h"
 
@@ -37,9 +38,7 @@ private:
     QtOutputWindow& details() { return app_->program.outputWindow(); }
     template <typename W>
     W* find(QWidget& window, const char* name) {
-        W* w = window.findChild<W*>(name);
-        if (w == nullptr) qWarning("no widget %s", name);
-        return w;
+        return testing::findControl<W>(window, name);
     }
     QString shownText() { return find<QPlainTextEdit>(details(), "txtOutput")->toPlainText(); }
     void click(QWidget& window, const char* button) { QTest::mouseClick(find<QPushButton>(window, button), Qt::LeftButton); }
@@ -51,13 +50,6 @@ private:
         click(main(), "cmdOutputDetails");
         QVERIFY(QTest::qWaitForWindowExposed(&details()));
         QTRY_VERIFY(details().isActiveWindow());
-    }
-    // Pixels of the chart that are not the white background.
-    static int inkedPixels(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
-        return n;
     }
 
 private slots:
@@ -102,7 +94,7 @@ private slots:
         QVERIFY(chart->isVisible());
         QVERIFY(!find<QPlainTextEdit>(details(), "txtOutput")->isVisible());
         QCOMPARE(chart->geometry(), find<QPlainTextEdit>(details(), "txtOutput")->geometry());
-        QVERIFY(inkedPixels(chart->image()) > 2000);
+        QVERIFY(testing::inkedPixels(chart->image()) > 2000);
         QVERIFY(testing::saveScreenshot(details(), "alpha-chart.png"));
 
         // Ticking "'06 Alphas" leaves the chart on screen as it is; "Show Alpha" draws the revised

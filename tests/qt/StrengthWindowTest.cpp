@@ -23,6 +23,7 @@
 #include "qt/DesktopProgram.h"
 #include "qt/QtCanvas.h"
 #include "support/StartedProgram.h"
+#include "support/WidgetLookup.h"
 
 namespace dunaro {
 
@@ -36,9 +37,7 @@ private:
     QtStrengthWindow& strength() { return app_->program.strengthWindow(); }
     template <typename W>
     W* find(QWidget& window, const char* name) {
-        W* w = window.findChild<W*>(name);
-        if (w == nullptr) qWarning("no widget %s", name);
-        return w;
+        return testing::findControl<W>(window, name);
     }
     void click(const char* button) {
         auto* b = find<QPushButton>(strength(), button);
@@ -61,12 +60,6 @@ private:
     }
     QString report() { return find<QPlainTextEdit>(strength(), "txtReport")->toPlainText(); }
     QString message() { return find<QLabel>(strength(), "lblMessage")->text(); }
-    static int inkedPixels(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
-        return n;
-    }
 
 private slots:
     void init() {
@@ -86,7 +79,7 @@ private slots:
         QCOMPARE(find<QLabel>(strength(), "lblVerdict")->text(), QString("Not permitted on PCN 60/R/C/W/T at 877,000 lbs"));
         QVERIFY2(report().contains("Verdict:") && report().contains("not permitted"), qPrintable(report()));
         QVERIFY(report().contains("Maximum allowable weight (ACN = PCN):"));
-        QVERIFY(inkedPixels(strength().chartCanvas().image()) > 2000);
+        QVERIFY(testing::inkedPixels(strength().chartCanvas().image()) > 2000);
         QCOMPARE(find<QTableWidget>(strength(), "grdCurve")->rowCount(), 11);
         QVERIFY(find<QPushButton>(strength(), "cmdCheck")->isEnabled());
         QVERIFY(!find<QPushButton>(strength(), "cmdStop")->isEnabled());

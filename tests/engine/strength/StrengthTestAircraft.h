@@ -1,28 +1,17 @@
 #pragma once
-// Aircraft of the strength analysis tests: built-in ones as selection gives them, and the single
-// wheel at the standard tire pressure of the ACN method.
+// Aircraft of the strength analysis tests: built-in ones as selection gives them (the benchmarks'
+// BuiltinAircraft.h), and the single wheel at the standard tire pressure of the ACN method.
 #include <string>
 
-#include "engine/analysis/Analysis.h"
-#include "engine/library/BuiltinLibrary.h"
+#include "BuiltinAircraft.h"
 #include "engine/units/Units.h"
 
 namespace dunaro::testing {
 
-inline const AircraftLibrary& builtinLibrary() {
-    static const AircraftLibrary lib = [] {
-        AircraftLibrary l;
-        buildInternalLibrary(l);
-        return l;
-    }();
-    return lib;
-}
+using dunaro::builtinAircraft;
+using dunaro::builtinLibrary;
 
 inline int builtinRecord(const std::string& name) { return findRecordByName(builtinLibrary(), name); }
-
-inline AnalysisAircraft builtinAircraft(const std::string& name) {
-    return aircraftFromRecord(builtinLibrary(), builtinRecord(name), true);
-}
 
 // The single wheel of the ACN's definition: S-50's one wheel carrying the whole gross weight,
 // 50 tonnes at 1.25 MPa (181.297 psi). Its ACN is twice its load in tonnes.
