@@ -3,6 +3,7 @@
 #include "logic/main/AircraftSelection.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
+#include "logic/main/ResultsOnScreen.h"
 #include "logic/main/RunSupport.h"
 
 namespace dunaro {
@@ -28,7 +29,7 @@ void FlexibleRunClick(AppContext& ctx) {
                                                Control::cmdACNFlexCompute,   Control::cmdACDesign,
                                                "Stop Flexible",              Control::cmdACNRigidCompute,
                                                "Flexible Computation Finished"};
-    runWithLockedWindow(ctx, kFlexibleRun, [&] { ctx.state.results.clearFlexible(); }, [&] { RunFlexible(ctx); });
+    runWithLockedWindow(ctx, kFlexibleRun, [&] { discardResults(ctx, {Pavement::Flexible}); }, [&] { RunFlexible(ctx); });
 }
 
 void AcThicknessClick(AppContext& ctx) {
@@ -65,7 +66,8 @@ void New06AlphasClick(AppContext& ctx) {
     ClearResults(ctx);
     PlotGear(ctx);
     FillOutputGrid(ctx);
-    s.FlexDetails.clear();
+    // Both pavements' results were cleared: neither report stays on screen.
+    discardDetails(ctx, {Pavement::Flexible, Pavement::Rigid});
 }
 
 }  // namespace dunaro

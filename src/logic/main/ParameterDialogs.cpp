@@ -9,6 +9,7 @@
 #include "logic/main/Grids.h"
 #include "logic/main/InputNumber.h"
 #include "logic/main/PassToCoverageUpdate.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -245,12 +246,13 @@ void ParmGridClick(AppContext& ctx, int row) {
 
     const bool alpha = row == ParmRow::InputAlpha;
     const bool cutoff = row == ParmRow::RigidCutoff;
-    if (!cutoff) s.results.clearFlexible();
-    if (!alpha) {
-        s.results.clearRigid();
+    if (alpha) {
+        discardResults(ctx, {Pavement::Flexible});
+    } else {
         s.MarkedWheel = 0;
+        if (cutoff) discardResults(ctx, {Pavement::Rigid});
+        else discardResults(ctx, {Pavement::Flexible, Pavement::Rigid});
     }
-    FillOutputGrid(ctx);
     PlotGear(ctx);
     if (!alpha && !cutoff && row != ParmRow::ConcreteStrength) UpdatePassToCoverage(ctx);
 }

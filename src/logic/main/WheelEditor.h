@@ -15,6 +15,11 @@ struct WheelDrag {
     float DragX = 0, DragY = 0;
 };
 
+// After a wheel was placed, moved, removed or given a typed coordinate: the results no longer
+// belong to the gear and are cleared (with the wheel selection), on screen too; the gear is drawn
+// again and its pass-to-coverage ratios follow.
+void WheelsChanged(AppContext& ctx);
+
 // Commands of the "Edit Wheels" frame.
 void AddWheelClick(AppContext& ctx);
 void MoveWheelClick(AppContext& ctx);
