@@ -28,4 +28,9 @@ void discardResults(AppContext& ctx, std::initializer_list<Pavement> pavements) 
     FillOutputGrid(ctx);
 }
 
+void showRunReport(AppContext& ctx, Pavement pavement) {
+    ctx.output.selectPavementType(pavement == Pavement::Flexible ? 0 : 1);
+    ctx.output.setText(reportOf(ctx.state, pavement));
+}
+
 }  // namespace dunaro
