@@ -73,7 +73,8 @@ void FillParmGrid(AppContext& ctx) {
     v.gridSetRedraw(kParms, false);
     v.gridSetText(kParms, ParmRow::GrossWeight, 1, formatNumber(a.GrossWeight * u.WeightFactor, u.WeightFormat));
     v.gridSetText(kParms, ParmRow::PctGW, 1, formatNumber(a.PctGWMainGears, "0.00"));
-    v.gridSetText(kParms, ParmRow::NMainGears, 1, formatNumber(a.NMainGears, "0"));
+    // A fractional count (a library file may hold one) is shown as it is, not rounded.
+    v.gridSetText(kParms, ParmRow::NMainGears, 1, formatNumber(a.NMainGears, "0.###"));
     v.gridSetText(kParms, ParmRow::NWheels, 1, formatNumber(a.NWheels, "0"));
     v.gridSetText(kParms, ParmRow::Tire, 1,
                   s.ACNMode ? formatNumber(a.TirePressure * u.PressureFactor, u.PressureFormat)
