@@ -141,6 +141,23 @@ private slots:
         QVERIFY(!window().isVisible());
     }
 
+    void cancelledSavePromptKeepsTheHighlight() {
+        // A changed gear: a click on another entry of either list offers to save it, and the
+        // unattended answer is Cancel. The current aircraft stays, and so does its highlight.
+        for (const char* name : {"lstLibFile", "lstACGroup"}) {
+            app_->program.state().ac.GrossWeight = 51000;
+            auto* l = find<QListWidget>(name);
+            const int before = l->currentRow();
+            clickEntry(name, before + 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(app_->dialogs.shown().back(), std::string("Save Current Data?"));
+            QCOMPARE(l->currentRow(), before);
+            QCOMPARE(l->selectedItems().size(), 1);
+            QCOMPARE(l->selectedItems().front(), l->item(before));
+            QCOMPARE(app_->program.state().ac.ACName, std::string("S-50"));
+        }
+    }
+
     void gearCanvasKeepsItsDrawingInUserUnits() {
         QtCanvas& canvas = window().gearCanvas();
         canvas.setScale(0, 10, 10, -10);  // 10 x 10 units, Y upward
