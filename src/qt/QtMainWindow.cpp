@@ -89,7 +89,7 @@ const CaptionEntry kCaptions[] = {
     {Control::chkNew06Alphas, "'06 Alphas"},
     {Control::fraEditWheels, "Edit Wheels"},
     {Control::cmdAddWheel, "&Add"},
-    {Control::cmdRemoveWheel, "&Remove"},
+    {Control::cmdRemoveWheel, "R&emove"},  // Alt+R belongs to "ACN &Rigid"
     {Control::cmdMoveWheel, "&Move"},
     {Control::cmdSelectWheel, "Se&lect"},
     {Control::fraLibraryFunctions, "Library Functions"},

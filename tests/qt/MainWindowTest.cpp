@@ -1,6 +1,8 @@
 // The real main window started through the program's start-up, driven by clicks: the wiring from
 // the widgets to the window logic and back.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +157,32 @@ private slots:
             QCOMPARE(l->selectedItems().size(), 1);
             QCOMPARE(l->selectedItems().front(), l->item(before));
             QCOMPARE(app_->program.state().ac.ACName, std::string("S-50"));
+        }
+    }
+
+    void everyMnemonicIsTheOnlyOneOfItsKey() {
+        // The access keys of all captions of the main window: buttons, check boxes, options,
+        // frames and menus.
+        QStringList captions;
+        for (auto* b : window().findChildren<QAbstractButton*>()) captions << b->text();
+        for (auto* g : window().findChildren<QGroupBox*>()) captions << g->title();
+        for (auto* m : window().findChildren<QMenuBar*>())
+            for (QAction* a : m->actions()) captions << a->text();
+        QMap<QChar, QString> owner;
+        for (const QString& caption : captions) {
+            const qsizetype at = QString(caption).replace("&&", "  ").indexOf('&');
+            if (at < 0 || at + 1 >= caption.size()) continue;
+            const QChar key = caption[at + 1].toLower();
+            QVERIFY2(!owner.contains(key), qPrintable(caption + " and " + owner.value(key) + " share Alt+" + key));
+            owner[key] = caption;
+        }
+
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        for (const auto& [key, name] : {std::pair{Qt::Key_R, "cmdACNRigidCompute"}, std::pair{Qt::Key_E, "cmdRemoveWheel"}}) {
+            QSignalSpy clicks(find<QPushButton>(name), &QPushButton::clicked);
+            QTest::keyClick(&window(), key, Qt::AltModifier);
+            QTRY_COMPARE(clicks.count(), 1);  // an access key presses the button for a moment
         }
     }
 
