@@ -187,10 +187,16 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
     }
 }
 
+void ShowPointerPosition(AppContext& ctx) {
+    const ProgramState& s = ctx.state;
+    ctx.view.setCaption(Control::lblXcoord, pointerText("X", s.PointerX, s.units));
+    ctx.view.setCaption(Control::lblYcoord, pointerText("Y", s.PointerY, s.units));
+}
+
 void GearMouseMove(AppContext& ctx, WheelDrag& drag, double horizontal, double vertical) {
-    const UnitSystem& u = ctx.state.units;
-    ctx.view.setCaption(Control::lblXcoord, pointerText("X", vertical, u));
-    ctx.view.setCaption(Control::lblYcoord, pointerText("Y", horizontal, u));
+    ctx.state.PointerX = vertical;
+    ctx.state.PointerY = horizontal;
+    ShowPointerPosition(ctx);
     if (!drag.Dragging) return;
     // XOR drawing: the circle drawn again at the old place vanishes, so dragging never redraws
     // the plot.

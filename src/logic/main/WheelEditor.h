@@ -30,6 +30,10 @@ void SelectWheelClick(AppContext& ctx);
 // The hidden redraw button.
 void RedrawClick(AppContext& ctx);
 
+// The pointer labels lblXcoord and lblYcoord: the last pointer position over the plot, in the
+// units on screen.
+void ShowPointerPosition(AppContext& ctx);
+
 // Mouse events of picGear.
 void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double horizontal, double vertical);
 void GearMouseMove(AppContext& ctx, WheelDrag& drag, double horizontal, double vertical);
