@@ -214,5 +214,14 @@ TEST(Cli, AnAircraftWithoutWheelsHasNoCentroid) {
     EXPECT_TRUE(nlohmann::json::parse(run.out)["centroid"].is_null());
 }
 
+TEST(Cli, ShowGivesAFractionalMainGearCountAsItIs) {
+    const std::string path =
+        writeFile("cli_fraction_gears.Ext", "DUNAROFormat1\nStart Data\nHalf\n100000\n2.5\n95\n95\n2\n-10\n0\n10\n0\n"
+                                            "150\n0\n0\n0\n0\n0\n0\n0\n");
+    const auto run = runProgram(cli("show Half --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("2.5"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace dunaro
