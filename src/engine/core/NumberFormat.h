@@ -9,7 +9,8 @@ namespace dunaro {
 // when significant), "," (thousands grouping in the integer part) and "." (decimal point), for
 // example "#,###,##0", "#,##0.00", "0.0000", "00.0". The value is first taken to its shortest
 // 15-significant-digit decimal form and then rounded half away from zero to the decimals shown,
-// so 1.005 with "0.00" gives "1.01" and 2.5 with "0" gives "3". The decimal point is always ".".
+// so 1.005 with "0.00" gives "1.01" and 2.5 with "0" gives "3". The decimal point is always ".",
+// whatever the user's locale.
 // NaN gives "NaN" and infinities "Infinity" / "-Infinity"; a value that rounds to zero has no sign.
 std::string formatNumber(double value, std::string_view pattern);
 
@@ -17,7 +18,8 @@ std::string formatNumber(double value, std::string_view pattern);
 std::string RightJustify(int width, std::string_view text);
 
 // The number-to-text conversion that puts one leading blank before a number that is not
-// negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals.
+// negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals, a fraction
+// has "." as decimal point whatever the user's locale.
 std::string numberToText(double value);
 
 // Round to the nearest whole number, halves to even (the default floating-point rounding).

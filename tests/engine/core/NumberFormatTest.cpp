@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "support/MultiByteDecimalPoint.h"
+
 namespace dunaro {
 namespace {
 
@@ -42,6 +44,23 @@ TEST(FormatNumber, PatternsOfTheProgram) {
 TEST(FormatNumber, NotANumber) {
     EXPECT_EQ(formatNumber(std::nan(""), "0.00"), "NaN");
     EXPECT_EQ(formatNumber(INFINITY, "0"), "Infinity");
+}
+
+// The desktop program runs under the user's locale; its texts and files must not follow it.
+TEST(FormatNumber, TheUsersDecimalPointIsNeverUsed) {
+    testing::MultiByteDecimalPoint locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a multi-byte decimal point can be made here";
+    const FormatCase cases[] = {
+        {200000, "0", "200000"},
+        {150000.4, "#,###,##0", "150,000"},
+        {1.005, "0.00", "1.01"},
+        {-13.5, "0.000", "-13.500"},
+        {1e-20, "0.00", "0.00"},
+        {999.995, "#,##0.00", "1,000.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+    EXPECT_EQ(numberToText(2.5), " 2.5");
+    EXPECT_EQ(numberToText(-1234567.125), "-1234567.125");
 }
 
 TEST(RightJustify, PadsOnTheLeftOnly) {
