@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "support/MultiByteDecimalPoint.h"
 #include "support/ScriptedDialogs.h"
 
 namespace dunaro {
@@ -244,6 +245,27 @@ TEST_F(LibraryFileTest, WriteThenReadGivesTheRecordsRounded) {
     EXPECT_EQ(t.LibFormatTag, "DUNAROFormat1");
     // The rewrite after the read gives the same file again.
     EXPECT_EQ(readFile(libPath()), written);
+}
+
+TEST_F(LibraryFileTest, StartUpRewriteIsTheSameInEveryLocale) {
+    const std::string text = kStandardHead + section("Twin 200000") + "Heavy\r\n200000\r\n2\r\n95.125 94.5\r\n1\r\n"
+                                                                     "-13.5 0.25\r\n180.75\r\n197.5\r\n0 0 0\r\n0 0 0\r\n";
+    writeFile(libPath(), text);
+    ProgramState plain = makeState(folder, 2);
+    ASSERT_EQ(read(plain), LibraryReadOutcome::Complete);
+    const std::string inTheCLocale = readFile(libPath());
+    EXPECT_NE(inTheCLocale.find("      200000\r\n"), std::string::npos);
+
+    testing::MultiByteDecimalPoint locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a multi-byte decimal point can be made here";
+    writeFile(libPath(), text);
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::Complete);
+    EXPECT_EQ(s.library[4].GrossWeight, 200000.0f);
+    EXPECT_EQ(readFile(libPath()), inTheCLocale);
+    ASSERT_TRUE(WriteLibraryExport(s, dialogs));
+    EXPECT_EQ(readFile(folder.path() / "DUNARO Aircraft Data.txt").find(testing::MultiByteDecimalPoint::kPoint),
+              std::string::npos);
 }
 
 TEST_F(LibraryFileTest, ExternalRecordsKeepNothingOfAnOldSlot) {
