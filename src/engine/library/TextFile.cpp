@@ -11,6 +11,25 @@ namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
+class ReadRefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "dunaro.read"; }
+    std::string message(int value) const override {
+        switch (static_cast<ReadRefusal>(value)) {
+        case ReadRefusal::NotARegularFile: return "not a regular file";
+        case ReadRefusal::TooLarge: return "file too large";
+        }
+        return "refused";
+    }
+};
+
+// True for the null device, which reads as an empty file.
+bool isNullDevice(const struct stat& info) {
+    struct stat null {};
+    return S_ISCHR(info.st_mode) && ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           null.st_rdev == info.st_rdev;
+}
+
 // Opens a new file beside path that no other file has the name of.
 int createSibling(const std::string& path, std::string& siblingPath) {
     const std::string stem = path + ".new-" + std::to_string(::getpid()) + "-";
@@ -37,9 +56,14 @@ std::error_code writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-std::error_code readWholeFile(const std::string& path, std::string& content) {
+std::error_code make_error_code(ReadRefusal refusal) {
+    static const ReadRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
+
+std::error_code readWholeFile(const std::string& path, std::string& content, size_t maxBytes) {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return lastError();
     std::error_code error;
     struct stat info {};
@@ -47,6 +71,10 @@ std::error_code readWholeFile(const std::string& path, std::string& content) {
         error = lastError();
     } else if (S_ISDIR(info.st_mode)) {
         error = std::error_code(EISDIR, std::generic_category());
+    } else if (!S_ISREG(info.st_mode)) {
+        if (!isNullDevice(info)) error = ReadRefusal::NotARegularFile;
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        error = ReadRefusal::TooLarge;
     } else {
         char buffer[65536];
         for (;;) {
@@ -58,6 +86,11 @@ std::error_code readWholeFile(const std::string& path, std::string& content) {
             }
             if (n == 0) break;
             content.append(buffer, static_cast<size_t>(n));
+            // A file that grows while it is read is held to the same limit.
+            if (content.size() > maxBytes) {
+                error = ReadRefusal::TooLarge;
+                break;
+            }
         }
     }
     ::close(fd);

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/MultiByteDecimalPoint.h"
@@ -549,6 +551,10 @@ TEST_F(LibraryFileTest, MissingEmptyOrUnmarkedFileLoadsNothing) {
          "An external aircraft library file named DUNAROaircraft.Ext\r\ndoes not exist in " + folder.appFolder() + "."},
         {"empty", true, "", LibraryReadOutcome::EmptyFile, "Empty External Aircraft Library File",
          "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now."},
+        // An empty file saved by an editor as "UTF-8 with BOM".
+        {"only a byte-order mark", true, "\xEF\xBB\xBF", LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File",
+         "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now."},
         {"no marker", true, "DUNAROFormat1\r\nnotes\r\n" + section("Lost"), LibraryReadOutcome::NoStartMarker,
          "No Start Data Marker",
          "The Start Data marker does not exist in " + path + ".\r\n\r\nAircraft data cannot be read."},
@@ -580,6 +586,52 @@ TEST_F(LibraryFileTest, UnreadableFileIsReported) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "File Error");
     EXPECT_EQ(dialogs.boxes[0].text, "Can't open " + libPath().string() + " for that type of access.");
+}
+
+// A pipe or a device could block the start for ever or never end, and a file far larger than
+// any library is no library: none is read, each with its message, and the file stays as it is.
+TEST_F(LibraryFileTest, OnlyRegularFilesOfALibrarySizeAreRead) {
+    const std::string path = libPath().string();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        LibraryReadOutcome outcome;
+        std::string title, text;
+    };
+    const Case cases[] = {
+        {"a pipe without a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, LibraryReadOutcome::ReadError,
+         "Not a Library File",
+         "File " + path + " is not a regular file\r\n(it is a device, a pipe or a socket).\r\n\r\n"
+                          "No aircraft will be loaded from it."},
+        {"a device without end", [&] { fs::create_symlink("/dev/zero", libPath()); }, LibraryReadOutcome::ReadError,
+         "Not a Library File", ""},
+        {"a file far larger than a library",
+         [&] {
+             writeFile(libPath(), fileOfSections(1));
+             fs::resize_file(libPath(), 16 * 1024 * 1024 + 1);  // sparse: takes no room on the disk
+         },
+         LibraryReadOutcome::ReadError, "Library File Too Large",
+         "File " + path + " is larger than 16 MB.\r\nA library of 512 aircraft is far smaller,\r\n"
+                          "so this is not a library file.\r\n\r\nNo aircraft will be loaded from it."},
+        {"the null device", [&] { fs::create_symlink("/dev/null", libPath()); }, LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(libPath());
+        c.make();
+        const fs::file_status before = fs::symlink_status(libPath());
+        ProgramState s = makeState(folder, 2);
+        testing::ScriptedDialogs d;
+        EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
+        EXPECT_EQ(s.library.LibCount, 2);
+        ASSERT_EQ(d.boxes.size(), 1u);
+        EXPECT_EQ(d.boxes[0].title, c.title);
+        if (!c.text.empty()) {
+            EXPECT_EQ(d.boxes[0].text, c.text);
+        }
+        EXPECT_EQ(fs::symlink_status(libPath()).type(), before.type());
+    }
 }
 
 // ---- Failed writes keep the old file -----------------------------------------------------------
