@@ -70,6 +70,10 @@ bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs) {
 }
 
 void BuildLibrary(ProgramState& s, Dialogs& dialogs) {
+    // New files of a rewrite that never finished (the program killed part-way) are removed
+    // before the files are read and written again.
+    removeStaleTemporaries(s.externalLibraryPath());
+    removeStaleTemporaries(s.AppFolder + kLibraryExportName);
     buildInternalLibrary(s.library);
     int count = s.library.LibCount;
     ReadExternalLibrary(s, dialogs, count);

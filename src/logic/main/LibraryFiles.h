@@ -30,8 +30,9 @@ bool WriteExternalLibrary(const ProgramState& s, Dialogs& dialogs);
 // safely as the library file. False, after a message, when it could not be written.
 bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs);
 
-// The program's start: built-in aircraft, the external file (rewritten in the current format
-// when it was read completely), then the text export of the whole library.
+// The program's start: the new files that interrupted rewrites left removed, built-in aircraft,
+// the external file (rewritten in the current format when it was read completely), then the
+// text export of the whole library.
 void BuildLibrary(ProgramState& s, Dialogs& dialogs);
 
 }  // namespace dunaro

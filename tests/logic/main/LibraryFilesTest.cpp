@@ -1,6 +1,7 @@
 #include "logic/main/LibraryFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/MultiByteDecimalPoint.h"
@@ -700,6 +702,79 @@ TEST_F(LibraryFileTest, MissingFolderIsReported) {
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].text, "The path for " + s.AppFolder + "DUNAROaircraft.Ext doesn't exist.");
     EXPECT_EQ(dialogs.boxes[1].text, "The path for " + s.AppFolder + "DUNARO Aircraft Data.txt doesn't exist.");
+}
+
+// ---- Links and interrupted rewrites -------------------------------------------------------------
+
+TEST_F(LibraryFileTest, ALinkedLibraryFileIsRewrittenAtItsTarget) {
+    // DUNAROaircraft.Ext -> shared.Ext -> real/mine.Ext, each link relative to its own folder.
+    fs::create_directory(folder.path() / "real");
+    const fs::path target = folder.path() / "real" / "mine.Ext";
+    writeFile(target, "DUNAROFormat1\nStart Data\n" + section("Linked Twin", "\n"));
+    fs::create_symlink("real/mine.Ext", folder.path() / "shared.Ext");
+    fs::create_symlink("shared.Ext", libPath());
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::Complete);  // and rewritten in the current format
+    // A file its owner may not read keeps its other permissions, but the new one can be read
+    // again at the next start.
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteExternalLibrary(s, dialogs));
+
+    EXPECT_TRUE(fs::is_symlink(libPath()));
+    EXPECT_EQ(fs::read_symlink(libPath()), "shared.Ext");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "shared.Ext"));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string rewritten = readFile(target);
+    EXPECT_EQ(rewritten.find("\r\nLinked Twin\r\n      100000\r\n"), std::string("DUNAROFormat1\r\nStart Data").size());
+    EXPECT_EQ(folderEntries(folder.path() / "real"), std::vector<std::string>{"mine.Ext"});
+    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"DUNAROaircraft.Ext", "real", "shared.Ext"}));
+}
+
+// A process id that no process has: a child that has ended and been waited for.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(LibraryFileTest, StartUpRemovesNewFilesThatInterruptedRewritesLeft) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string lib = "DUNAROaircraft.Ext", data = "DUNARO Aircraft Data.txt";
+    struct Case {
+        std::string name;
+        bool removed;
+        bool old = false;       // last written two hours ago
+        bool folder = false;
+    };
+    const Case cases[] = {
+        {lib + ".new-" + ended + "-0", true},
+        {lib + ".new-" + ended + "-17", true},
+        {data + ".new-" + ended + "-0", true},
+        {lib + ".new-" + std::to_string(::getpid()) + "-0", true},  // an earlier process of this id
+        {lib + ".new-" + running + "-0", false},                   // a rewrite under way elsewhere
+        {lib + ".new-" + running + "-1", true, true},              // the id since taken by another process
+        {lib + ".new-" + ended + "-0.mine", false},
+        {lib + ".new-" + ended, false},
+        {lib + ".new--" + ended + "-0", false},
+        {"Other.Ext.new-" + ended + "-0", false},
+        {lib + ".new-" + ended + "-2", false, false, true},
+    };
+    writeFile(libPath(), fileOfSections(1));
+    for (const Case& c : cases) {
+        const fs::path p = folder.path() / c.name;
+        if (c.folder) {
+            fs::create_directory(p);
+        } else {
+            writeFile(p, "part of a file");
+        }
+        if (c.old) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    ProgramState s = makeState(folder, 0);
+    BuildLibrary(s, dialogs);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
+    EXPECT_EQ(s.library[s.library.LibCount].ACName, "Aircraft 1");
 }
 
 // ---- File name and export -------------------------------------------------------------------
