@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/MultiByteDecimalPoint.h"
 #include "support/ScriptedDialogs.h"
 
@@ -636,6 +635,108 @@ TEST_F(LibraryFileTest, OnlyRegularFilesOfALibrarySizeAreRead) {
     }
 }
 
+// A library read only in part would lose the aircraft that were not read if the file were
+// rewritten: the file is left alone, the box names the file and why, and offers another file.
+TEST_F(LibraryFileTest, AFileReadInPartIsNeverRewritten) {
+    const std::string path = libPath().string();
+    std::string manyTires = "Many\r\n100000\r\n2\r\n95 95\r\n25\r\n";
+    for (int k = 0; k < 25; ++k) manyTires += "0 0\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string unread;  // empty: the read holds the whole file
+    };
+    const Case cases[] = {
+        {"too many tires", [&] { writeFile(libPath(), fileOfSections(1) + manyTires); },
+         "the aircraft Many has 25 tires, more than the 24 a library aircraft can have"},
+        {"a negative number of tires",
+         [&] { writeFile(libPath(), fileOfSections(1) + "Neg\r\n100000\r\n2\r\n95 95\r\n-1\r\n150\r\n"); },
+         "the aircraft Neg has -1 tires"},
+        {"a field that is not a number", [&] { writeFile(libPath(), fileOfSections(1) + "Bad\r\nheavy\r\n"); },
+         "a field of the aircraft Bad is not a number"},
+        {"a number too large", [&] { writeFile(libPath(), fileOfSections(1) + "Huge\r\n1e300\r\n"); },
+         "a number of the aircraft Huge is too large"},
+        {"a last aircraft cut short", [&] { writeFile(libPath(), fileOfSections(1) + "Half\r\n100000\r\n2\r\n"); },
+         "the aircraft Half ends before its data does"},
+        {"more aircraft than the library has room for", [&] { writeFile(libPath(), fileOfSections(3)); },
+         "the aircraft after the first 2 do not fit in the library (at most 512 aircraft in all)"},
+        {"no marker", [&] { writeFile(libPath(), "DUNAROFormat1\r\n" + section("Lost")); }, "it has no Start Data marker"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"a folder", [&] { fs::create_directory(libPath()); }, "it cannot be read (Is a directory)"},
+        {"complete", [&] { writeFile(libPath(), fileOfSections(1)); }, ""},
+        {"empty", [&] { writeFile(libPath(), ""); }, ""},
+        {"missing", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(libPath());
+        c.make();
+        ProgramState s = makeState(folder, 510);  // room for two aircraft
+        testing::ScriptedDialogs atStart;
+        ReadExternalLibrary(s, atStart, s.library.LibCount);
+        EXPECT_EQ(s.LibFileUnread, c.unread);
+        if (c.unread.empty()) continue;
+        const std::string before = fs::is_regular_file(libPath()) ? readFile(libPath()) : "";
+        const auto entries = folderEntries(folder.path());
+
+        testing::ScriptedDialogs d;
+        d.answers = {Answer::No};
+        EXPECT_FALSE(WriteExternalLibrary(s, d));
+        ASSERT_EQ(d.boxes.size(), 1u);
+        EXPECT_EQ(d.boxes[0].title, "External Library Not Read Completely");
+        EXPECT_EQ(d.boxes[0].text, "The external library file " + path + "\r\nwas not read completely at start-up: " +
+                                       c.unread +
+                                       ".\r\n\r\nThe file is left unchanged, so that none of its aircraft are lost."
+                                       "\r\n\r\nDo you want to write the external library with this change\r\n"
+                                       "to another file?");
+        EXPECT_EQ(d.boxes[0].buttons, Buttons::YesNo);
+        if (fs::is_regular_file(libPath())) {
+            EXPECT_EQ(readFile(libPath()), before);
+        }
+        EXPECT_EQ(folderEntries(folder.path()), entries);
+    }
+}
+
+TEST_F(LibraryFileTest, ALibraryReadInPartCanBeWrittenToAnotherFile) {
+    const std::string text = fileOfSections(1) + "Bad\r\nheavy\r\n";
+    writeFile(libPath(), text);
+    writeFile(folder.path() / "older.Ext", "an older copy");
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::ReadError);
+    addExternal(s, "Added");
+    struct Case {
+        std::string name;
+        std::deque<Answer> answers;  // after the Yes to another file
+        bool written;
+    };
+    const Case cases[] = {
+        {"DUNAROaircraft.Ext", {}, false},                                  // the library file itself
+        {libPath().string(), {}, false},
+        {"older.Ext", {Answer::No}, false},                                 // replace it? no
+        {"older.Ext", {Answer::Yes}, true},
+        {"", {}, false},                                                    // the name cancelled
+        {(folder.path() / "copy.Ext").string(), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptedDialogs d;
+        d.answers = c.answers;
+        d.answers.push_front(Answer::Yes);
+        d.inputs = {c.name};
+        EXPECT_EQ(WriteExternalLibrary(s, d), c.written);
+        EXPECT_TRUE(d.answers.empty());
+        ASSERT_EQ(d.prompts.size(), 1u);
+        EXPECT_EQ(d.prompts[0].title, "Writing the External Library");
+        EXPECT_EQ(d.prompts[0].prompt, "Enter the name of the file to write the external library to.\r\n\r\n"
+                                       "A name without a folder is taken in\r\n" + folder.appFolder() + ".");
+        EXPECT_EQ(readFile(libPath()), text);
+    }
+    EXPECT_EQ(readFile(folder.path() / "older.Ext"), readFile(folder.path() / "copy.Ext"));
+    const std::string copy = readFile(folder.path() / "copy.Ext");
+    EXPECT_NE(copy.find("\r\nAircraft 1\r\n"), std::string::npos);
+    EXPECT_NE(copy.find("\r\nAdded\r\n"), std::string::npos);
+}
+
 // ---- Failed writes keep the old file -----------------------------------------------------------
 
 ProgramState stateWithOneExternal(const TempFolder& folder) {
@@ -657,20 +758,14 @@ TEST_F(LibraryFileTest, DirectoryInTheWayIsReported) {
 }
 
 TEST_F(LibraryFileTest, FullDiskKeepsTheOldFile) {
-    // A file-size limit makes the write fail part-way as a full disk does, whoever runs the test.
     const std::string old = fileOfSections(3);
     writeFile(libPath(), old);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 100) GTEST_SKIP() << "file-size limit too low to test";
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteExternalLibrary(stateWithOneExternal(folder), dialogs);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        testing::FileSizeLimit fullDisk(100);
+        if (!fullDisk.active()) GTEST_SKIP() << "file-size limit too low to test";
+        written = WriteExternalLibrary(stateWithOneExternal(folder), dialogs);
+    }
     EXPECT_FALSE(written);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "The disk is full.");
