@@ -123,6 +123,21 @@ std::string formatNumber(double value, std::string_view pattern) {
     return text;
 }
 
+std::errc parseDecimal(std::string_view text, double& value) {
+    // from_chars takes the rest of the grammar exactly: no blanks, no "+", no hexadecimal.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::errc::invalid_argument;
+    }
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error == std::errc::result_out_of_range) return error;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(read))
+        return std::errc::invalid_argument;
+    value = read;
+    return {};
+}
+
 std::string RightJustify(int width, std::string_view text) {
     std::string out;
     if (static_cast<int>(text.size()) < width) out.assign(static_cast<size_t>(width) - text.size(), ' ');

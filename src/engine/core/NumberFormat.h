@@ -2,6 +2,7 @@
 // Text helpers behind every number shown in grids, reports and files.
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace dunaro {
 
@@ -13,6 +14,12 @@ namespace dunaro {
 // whatever the user's locale.
 // NaN gives "NaN" and infinities "Infinity" / "-Infinity"; a value that rounds to zero has no sign.
 std::string formatNumber(double value, std::string_view pattern);
+
+// Reads a whole text as a number in "." notation whatever the user's locale: an optional sign,
+// digits with an optional fraction and exponent ("150", "-13.5", "+2.5e3", ".5", "10."); no
+// blanks, no grouping, no hexadecimal, no infinity or NaN. Gives std::errc::result_out_of_range
+// for a number beyond the range of a double, std::errc::invalid_argument for any other text.
+std::errc parseDecimal(std::string_view text, double& value);
 
 // Pads text on the left with spaces to width characters; longer text is returned unchanged.
 std::string RightJustify(int width, std::string_view text);

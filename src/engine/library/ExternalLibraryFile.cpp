@@ -1,7 +1,6 @@
 #include "engine/library/ExternalLibraryFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -140,12 +139,10 @@ private:
 
     // The whole field must be a finite number in "." notation, whatever the system's locale.
     static double parse(std::string_view field) {
-        if (field.size() > 1 && field.front() == '+' && field[1] != '-') field.remove_prefix(1);
         double value = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        const std::errc error = parseDecimal(field, value);
         if (error == std::errc::result_out_of_range) throw ReadFault{kErrOverflow};
-        if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
-            throw ReadFault{kErrTypeMismatch};
+        if (error != std::errc()) throw ReadFault{kErrTypeMismatch};
         return value;
     }
 

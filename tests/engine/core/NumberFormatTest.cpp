@@ -63,6 +63,29 @@ TEST(FormatNumber, TheUsersDecimalPointIsNeverUsed) {
     EXPECT_EQ(numberToText(-1234567.125), "-1234567.125");
 }
 
+TEST(ParseDecimal, DecimalNotationOnly) {
+    const struct {
+        const char* text;
+        std::errc error;
+        double value;
+    } cases[] = {
+        {"150", std::errc(), 150},       {"-13.5", std::errc(), -13.5},  {"+2.5e3", std::errc(), 2500},
+        {".5", std::errc(), 0.5},        {"10.", std::errc(), 10},       {"1E-2", std::errc(), 0.01},
+        {"1e999", std::errc::result_out_of_range, 0},
+        {"", std::errc::invalid_argument, 0},      {" 5", std::errc::invalid_argument, 0},
+        {"5 ", std::errc::invalid_argument, 0},    {"0x10", std::errc::invalid_argument, 0},
+        {"0x1p3", std::errc::invalid_argument, 0}, {"inf", std::errc::invalid_argument, 0},
+        {"nan", std::errc::invalid_argument, 0},   {"+-5", std::errc::invalid_argument, 0},
+        {"++5", std::errc::invalid_argument, 0},   {"+", std::errc::invalid_argument, 0},
+        {"1,000", std::errc::invalid_argument, 0}, {"1e", std::errc::invalid_argument, 0},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(parseDecimal(c.text, value), c.error) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
 TEST(RightJustify, PadsOnTheLeftOnly) {
     EXPECT_EQ(RightJustify(7, "1.25"), "   1.25");
     EXPECT_EQ(RightJustify(3, "1234"), "1234");
