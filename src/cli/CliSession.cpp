@@ -31,7 +31,7 @@ Session::Session(const std::string& appFolder, const std::string& libraryFile, b
     }
     // A file read only in part (or not at all) is bad input: no result is given from a library
     // that silently lacks some of the user's aircraft.
-    if (!file.holdsWholeFile()) throw UsageError("the library file " + path + " was not read completely: " + file.unread);
+    if (!file.unread.empty()) throw UsageError("the library file " + path + " was not read completely: " + file.unread);
     // An empty file leaves the built-in library, as in the window; "--library /dev/null" is the
     // way to ask for no external aircraft and is not mentioned.
     std::error_code ignored;

@@ -63,15 +63,9 @@ struct LibraryFileContents {
     int fileError = 0;
     std::optional<LibraryNotice> notice;  // every other problem worth a word; none for a cut-short end
     // Why aircraft of the file are missing from what was read, in a few words that follow "was not
-    // read completely: " ("it has no Start Data marker"); empty when the read holds the whole file.
+    // read completely: " ("it has no Start Data marker"). Empty when the aircraft read are all the
+    // file holds (Complete, NoFile, EmptyFile), so that writing them back loses nothing of it.
     std::string unread;
-
-    // True when the aircraft read are all the file holds (read completely, no file or an empty
-    // one), so that writing them back loses nothing of the file.
-    bool holdsWholeFile() const {
-        return outcome == LibraryReadOutcome::Complete || outcome == LibraryReadOutcome::NoFile ||
-               outcome == LibraryReadOutcome::EmptyFile;
-    }
 };
 
 // Reads the library file at path. room is the number of records the library can still take; a
