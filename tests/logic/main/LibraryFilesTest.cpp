@@ -537,48 +537,6 @@ TEST_F(LibraryFileTest, FieldThatIsNotANumberStopsReading) {
     }
 }
 
-TEST_F(LibraryFileTest, MissingEmptyOrUnmarkedFileLoadsNothing) {
-    const std::string path = libPath().string();
-    struct Case {
-        const char* what;
-        bool create;
-        std::string text;
-        LibraryReadOutcome outcome;
-        std::string title;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"missing", false, "", LibraryReadOutcome::NoFile, "No External Aircraft Library File",
-         "An external aircraft library file named DUNAROaircraft.Ext\r\ndoes not exist in " + folder.appFolder() + "."},
-        {"empty", true, "", LibraryReadOutcome::EmptyFile, "Empty External Aircraft Library File",
-         "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now."},
-        // An empty file saved by an editor as "UTF-8 with BOM".
-        {"only a byte-order mark", true, "\xEF\xBB\xBF", LibraryReadOutcome::EmptyFile,
-         "Empty External Aircraft Library File",
-         "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now."},
-        {"no marker", true, "DUNAROFormat1\r\nnotes\r\n" + section("Lost"), LibraryReadOutcome::NoStartMarker,
-         "No Start Data Marker",
-         "The Start Data marker does not exist in " + path + ".\r\n\r\nAircraft data cannot be read."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove(libPath());
-        if (c.create) writeFile(libPath(), c.text);
-        ProgramState s = makeState(folder, 2);
-        testing::ScriptedDialogs d;
-        EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
-        EXPECT_EQ(s.library.LibCount, 2);
-        ASSERT_EQ(d.boxes.size(), 1u);
-        EXPECT_EQ(d.boxes[0].title, c.title);
-        EXPECT_EQ(d.boxes[0].text, c.message);
-        EXPECT_EQ(d.boxes[0].buttons, Buttons::Ok);
-        EXPECT_EQ(fs::exists(libPath()), c.create);
-        if (c.create) {
-            EXPECT_EQ(readFile(libPath()), c.text);
-        }
-    }
-}
-
 TEST_F(LibraryFileTest, UnreadableFileIsReported) {
     fs::create_directory(libPath());  // a folder where the file should be
     ProgramState s = makeState(folder, 2);
@@ -589,17 +547,32 @@ TEST_F(LibraryFileTest, UnreadableFileIsReported) {
     EXPECT_EQ(dialogs.boxes[0].text, "Can't open " + libPath().string() + " for that type of access.");
 }
 
-// A pipe or a device could block the start for ever or never end, and a file far larger than
-// any library is no library: none is read, each with its message, and the file stays as it is.
-TEST_F(LibraryFileTest, OnlyRegularFilesOfALibrarySizeAreRead) {
+// A file that gives no aircraft is told in its box and left as it is. A pipe or a device could
+// block the start for ever or never end, and a file far larger than any library is no library:
+// none of them is read.
+TEST_F(LibraryFileTest, AFileThatGivesNoAircraftIsToldAndLeftAlone) {
     const std::string path = libPath().string();
+    const std::string emptyText = "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now.";
+    const auto file = [&](const std::string& text) { return [&, text] { writeFile(libPath(), text); }; };
     struct Case {
         const char* what;
         std::function<void()> make;
         LibraryReadOutcome outcome;
-        std::string title, text;
+        std::string title;
+        std::string message;  // empty: not compared
     };
     const Case cases[] = {
+        {"missing", [] {}, LibraryReadOutcome::NoFile, "No External Aircraft Library File",
+         "An external aircraft library file named DUNAROaircraft.Ext\r\ndoes not exist in " + folder.appFolder() + "."},
+        {"empty", file(""), LibraryReadOutcome::EmptyFile, "Empty External Aircraft Library File", emptyText},
+        // An empty file saved by an editor as "UTF-8 with BOM".
+        {"only a byte-order mark", file("\xEF\xBB\xBF"), LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File", emptyText},
+        {"the null device", [&] { fs::create_symlink("/dev/null", libPath()); }, LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File", ""},
+        {"no marker", file("DUNAROFormat1\r\nnotes\r\n" + section("Lost")), LibraryReadOutcome::NoStartMarker,
+         "No Start Data Marker",
+         "The Start Data marker does not exist in " + path + ".\r\n\r\nAircraft data cannot be read."},
         {"a pipe without a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, LibraryReadOutcome::ReadError,
          "Not a Library File",
          "File " + path + " is not a regular file\r\n(it is a device, a pipe or a socket).\r\n\r\n"
@@ -614,24 +587,27 @@ TEST_F(LibraryFileTest, OnlyRegularFilesOfALibrarySizeAreRead) {
          LibraryReadOutcome::ReadError, "Library File Too Large",
          "File " + path + " is larger than 16 MB.\r\nA library of 512 aircraft is far smaller,\r\n"
                           "so this is not a library file.\r\n\r\nNo aircraft will be loaded from it."},
-        {"the null device", [&] { fs::create_symlink("/dev/null", libPath()); }, LibraryReadOutcome::EmptyFile,
-         "Empty External Aircraft Library File", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(libPath());
         c.make();
-        const fs::file_status before = fs::symlink_status(libPath());
+        const fs::file_type type = fs::symlink_status(libPath()).type();
+        const std::string text = type == fs::file_type::regular ? readFile(libPath()) : "";
         ProgramState s = makeState(folder, 2);
         testing::ScriptedDialogs d;
         EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
         EXPECT_EQ(s.library.LibCount, 2);
         ASSERT_EQ(d.boxes.size(), 1u);
         EXPECT_EQ(d.boxes[0].title, c.title);
-        if (!c.text.empty()) {
-            EXPECT_EQ(d.boxes[0].text, c.text);
+        if (!c.message.empty()) {
+            EXPECT_EQ(d.boxes[0].text, c.message);
         }
-        EXPECT_EQ(fs::symlink_status(libPath()).type(), before.type());
+        EXPECT_EQ(d.boxes[0].buttons, Buttons::Ok);
+        EXPECT_EQ(fs::symlink_status(libPath()).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(readFile(libPath()), text);
+        }
     }
 }
 
