@@ -33,8 +33,8 @@ Pattern parsePattern(std::string_view pattern) {
 
 // Decimal digits of |value| rounded half away from zero to `decimals` places, taken from the
 // value's 15-significant-digit form. Returns the integer digits and the fraction digits. The
-// conversion is the C library's in the "C" locale whatever the user's locale is, so that a
-// decimal point of another length never shifts the digits.
+// digits come from std::to_chars, which never follows the user's locale, so that a decimal point
+// of another length cannot shift them.
 void roundedDigits(double value, int decimals, std::string& integerDigits, std::string& fractionDigits) {
     char buf[40];
     const std::to_chars_result written =

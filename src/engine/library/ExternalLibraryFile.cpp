@@ -319,8 +319,8 @@ LibraryFileContents parseLibraryFile(const std::string& path, int room) {
                                                                   kCrLf + "No aircraft will be loaded from it."},
                           "it is not a regular file");
         }
-        const std::string limit = std::to_string(kMaxLibraryFileBytes / (1024 * 1024)) + " MB";
         if (error == ReadRefusal::TooLarge) {
+            const std::string limit = std::to_string(kMaxLibraryFileBytes / (1024 * 1024)) + " MB";
             return finish(LibraryReadOutcome::ReadError,
                           LibraryNotice{"Library File Too Large",
                                         "File " + path + " is larger than " + limit + "." + kCrLf +
