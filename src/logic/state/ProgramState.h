@@ -65,6 +65,10 @@ struct ProgramState {
     std::string AppFolder;         // application folder followed by a separator
     std::string LibFileBase;       // "DUNAROaircraft" or "AircraftLibrary"
     std::string LibFormatTag, LibHeaderText;
+    // Why the "External Library" group lacks aircraft of the library file, which the start-up
+    // read only in part (LibraryFileContents::unread); empty when the group holds the whole file.
+    // While it is not empty the file is never rewritten.
+    std::string LibFileUnread;
 
     std::string externalLibraryPath() const { return AppFolder + LibFileBase + ".Ext"; }
 };
