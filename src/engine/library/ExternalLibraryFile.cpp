@@ -235,7 +235,9 @@ std::string externalLibraryText(const AircraftLibrary& lib, const std::string& f
         const auto line = [&text](const std::string& l) { text += l + kCrLf; };
         line(oneLine(r.ACName));
         line(fileField(r.GrossWeight, "0"));
-        line(fileField(r.NMainGears, "0"));
+        // A count of main gears is whole but for a hand-made file's; that one is kept as it is (to
+        // the three decimals of the other fields), since rounding it would change the results.
+        line(fileField(r.NMainGears, "0.###"));
         line(fileField(r.PctGWMainGears[1], "0.000") + fileField(r.PctGWMainGears[2], "0.000"));
         const int tires = storedTires(r);
         line(fileField(tires, "0"));

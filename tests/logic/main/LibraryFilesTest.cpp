@@ -224,8 +224,8 @@ TEST_F(LibraryFileTest, WriteThenReadGivesTheRecordsRounded) {
     ASSERT_EQ(t.library.LibCount, 5);
     const AircraftRecord& r = t.library[4];
     EXPECT_EQ(r.ACName, "  Round Trip 1 ");
-    EXPECT_EQ(r.GrossWeight, 150001.0f);  // whole numbers for weight and counts
-    EXPECT_EQ(r.NMainGears, 2.0f);
+    EXPECT_EQ(r.GrossWeight, 150001.0f);  // a whole number for the weight
+    EXPECT_EQ(r.NMainGears, 2.4f) << "a hand-made fractional count of main gears is kept";
     EXPECT_EQ(r.PctGWMainGears[1], 95.123f);  // three decimals for the others
     EXPECT_EQ(r.PctGWMainGears[2], 95.0f);
     EXPECT_EQ(r.NTires, 2);
