@@ -1,16 +1,13 @@
 // dunaro-cli acn: the flexible and rigid ACNs of one aircraft or, with --all, of the whole library
 // computed in parallel, printed in library order.
-#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <vector>
 
-#include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Computation.h"
-#include "cli/JsonText.h"
+#include "cli/Outcomes.h"
 #include "cli/TerminalText.h"
 #include "engine/analysis/Analysis.h"
 #include "engine/core/ComputationError.h"
@@ -22,14 +19,8 @@ namespace {
 
 constexpr const char* kCategoryLetters[] = {"", "D", "C", "B", "A"};
 
-// One aircraft's computation and everything that can be printed of it.
-struct AcnOutcome {
-    nlohmann::json json;
-    std::string text, csv, error;
-};
-
-AcnOutcome computeAircraft(const Session& session, int record, const ComputeOptions& c) {
-    AcnOutcome out;
+AircraftOutcome computeAircraft(const Session& session, int record, const ComputeOptions& c) {
+    AircraftOutcome out;
     const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, true);
     const AnalysisSettings settings = settingsFor(session.library[record], c);
     const std::string& name = aircraft.gear.ACName;
@@ -115,49 +106,18 @@ constexpr const char* kCsvHeader =
     "name,flex_acn_D,flex_acn_C,flex_acn_B,flex_acn_A,rigid_acn_D,rigid_acn_C,rigid_acn_B,rigid_acn_A,"
     "flex_t_in_D,flex_t_in_C,flex_t_in_B,flex_t_in_A,rigid_t_in_D,rigid_t_in_C,rigid_t_in_B,rigid_t_in_A";
 
-// Every aircraft of the library's groups, in library order, computed on all cores.
-std::vector<AcnOutcome> computeAll(const Session& session, const ComputeOptions& c) {
-    const std::vector<int> records = libraryRecords(session.library);
-    std::vector<AcnOutcome> outcomes(records.size());
-    parallelFor(records.size(), [&](size_t i) { outcomes[i] = computeAircraft(session, records[i], c); });
-    return outcomes;
-}
-
 }  // namespace
 
 int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string& name) {
     checkRanges(c);
     if (!c.all && name.empty()) throw UsageError("give an aircraft NAME or --all");
     const Session session(executableFolder(), opt.libraryFile, opt.metric);
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<AcnOutcome> outcomes;
-    if (c.all) {
-        outcomes = computeAll(session, c);
-    } else {
-        outcomes.push_back(computeAircraft(session, session.findAircraft(name), c));
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-
-    int status = 0;
-    nlohmann::json list = nlohmann::json::array();
-    if (c.csv) std::cout << kCsvHeader << '\n';
-    for (const AcnOutcome& o : outcomes) {
-        if (!o.error.empty()) {
-            std::cerr << o.error << '\n';
-            status = 1;
-        }
-        if (c.csv) {
-            std::cout << o.csv << '\n';
-        } else if (opt.json) {
-            list.push_back(o.json);
-        } else {
-            std::cout << o.text << (c.all ? "\n" : "");
-        }
-    }
-    if (opt.json && !c.csv) std::cout << jsonText(c.all ? list : list.front()) << '\n';
+    const Outcomes outcomes =
+        computeOutcomes(session, c.all, name, [&](int record) { return computeAircraft(session, record, c); });
+    const int status = printOutcomes(outcomes, {c.csv, kCsvHeader, opt.json, c.all, c.all ? "\n" : ""});
     if (c.timing)
-        std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s for " << outcomes.size()
-                  << " aircraft\n";
+        std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for "
+                  << outcomes.aircraft.size() << " aircraft\n";
     return status;
 }
 

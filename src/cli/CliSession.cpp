@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "cli/TerminalText.h"
-#include "engine/library/FileErrors.h"
 #include "engine/library/LibraryLoading.h"
 
 namespace dunaro::cli {
@@ -18,33 +16,27 @@ std::string lower(std::string s) {
     return s;
 }
 
-void printNotice(const std::string& title, const std::string& text) {
-    std::cerr << (title.empty() ? std::string() : title + ":\n") << withLineFeeds(text) << '\n';
-}
-
 }  // namespace
 
 Session::Session(const std::string& appFolder, const std::string& libraryFile, bool metric)
     : units(metric ? UnitSystem::metric() : UnitSystem::english()) {
-    if (!libraryFile.empty() && !std::filesystem::exists(libraryFile))
-        throw UsageError("cannot read the library file " + libraryFile);
     const std::string path = libraryFile.empty() ? externalLibraryPath(appFolder) : libraryFile;
     LoadedLibrary loaded = loadLibrary(path);
     library = std::move(loaded.library);
     const LibraryFileContents& file = loaded.file;
     // A missing default file is the normal case for a script: the built-in library, without a word.
-    if (file.outcome == LibraryReadOutcome::NoFile && libraryFile.empty()) return;
-    if (file.fileError != 0) {
-        const auto message = fileErrorMessage(file.fileError, path);
-        const LibraryNotice unknown = readErrorNotice(file.fileError, path);
-        printNotice(message ? "File Error" : unknown.title, message ? message->text : unknown.text);
+    if (file.outcome == LibraryReadOutcome::NoFile) {
+        if (libraryFile.empty()) return;
+        throw UsageError("the library file " + path + " does not exist");
     }
-    if (file.notice) printNotice(file.notice->title, file.notice->text);
-    // A file that cannot be read, or whose aircraft cannot be read, is bad input: no result is
-    // given from a library that silently lacks the user's aircraft. An empty file leaves the
-    // built-in library, as in the window.
-    if (file.outcome == LibraryReadOutcome::ReadError || file.outcome == LibraryReadOutcome::NoStartMarker)
-        throw UsageError("cannot read the library file " + path);
+    // A file read only in part (or not at all) is bad input: no result is given from a library
+    // that silently lacks some of the user's aircraft.
+    if (!file.unread.empty()) throw UsageError("the library file " + path + " was not read completely: " + file.unread);
+    // An empty file leaves the built-in library, as in the window; "--library /dev/null" is the
+    // way to ask for no external aircraft and is not mentioned.
+    std::error_code ignored;
+    if (file.outcome == LibraryReadOutcome::EmptyFile && std::filesystem::canonical(path, ignored) != "/dev/null")
+        std::cerr << "dunaro-cli: the library file " << path << " is empty; only the built-in aircraft are used\n";
 }
 
 int Session::findAircraft(const std::string& name) const {

@@ -74,7 +74,7 @@ int runShow(const CommonOptions& opt, const std::string& name) {
     line("Aircraft", rec.ACName);
     line("Group", j["group"].get<std::string>() + ", record " + std::to_string(r));
     line("Gross weight", formatNumber(rec.GrossWeight * u.WeightFactor, u.WeightFormat) + " " + u.WeightUnit);
-    line("Main gears", formatNumber(rec.NMainGears, "0"));
+    line("Main gears", formatNumber(rec.NMainGears, "0.###"));  // a fraction as it is, not rounded
     line("% GW on main gears", formatNumber(rec.PctGWMainGears[1], "0.00") + " (ACN), " +
                                    formatNumber(rec.PctGWMainGears[2], "0.00") + " (thickness)");
     line("Tire pressure", formatNumber(rec.TirePressure * u.PressureFactor, u.PressureFormat) + " " + u.PressureUnit);

@@ -1,15 +1,12 @@
 // dunaro-cli thickness: the Pavement Thickness mode for one design CBR or one design k, for one
 // aircraft or, with --all, for the whole library computed in parallel and printed in library order.
-#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <vector>
 
-#include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Computation.h"
-#include "cli/JsonText.h"
+#include "cli/Outcomes.h"
 #include "cli/TerminalText.h"
 #include "engine/analysis/Analysis.h"
 #include "engine/core/ComputationError.h"
@@ -23,21 +20,15 @@ struct DesignValue {
     std::optional<double> cbr, k;
 };
 
-// One aircraft's design and everything that can be printed of it.
-struct ThicknessOutcome {
-    nlohmann::json json;
-    std::string text, csv, error;
-};
-
 // The design of record in the Pavement Thickness mode.
-ThicknessOutcome designAircraft(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
+AircraftOutcome designAircraft(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
     const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, false);
     AnalysisSettings settings = settingsFor(session.library[record], c);
     const std::string& name = aircraft.gear.ACName;
     const UnitSystem& u = session.units;
     NoRunControl control;
 
-    ThicknessOutcome out;
+    AircraftOutcome out;
     out.json = {{"aircraft", name}};
     out.csv = csvName(name);
     try {
@@ -70,22 +61,20 @@ ThicknessOutcome designAircraft(const Session& session, int record, const Comput
     return out;
 }
 
-// Every aircraft of the library, computed on all cores, in library order.
-std::vector<ThicknessOutcome> designAll(const Session& session, const ComputeOptions& c, const DesignValue& d) {
-    const std::vector<int> records = libraryRecords(session.library);
-    std::vector<ThicknessOutcome> outcomes(records.size());
-    parallelFor(records.size(), [&](size_t i) {
-        try {
-            outcomes[i] = designAircraft(session, records[i], c, d);
-        } catch (const std::exception& e) {
-            const std::string& name = session.library[records[i]].ACName;
-            outcomes[i].csv = csvName(name) + (d.cbr ? ",,," : ",,,,");
-            outcomes[i].error = name + ": " + (dynamic_cast<const UsageError*>(&e)
-                                                   ? std::string(e.what())
-                                                   : withLineFeeds(unexpectedErrorText(asComputationError(e))));
-        }
-    });
-    return outcomes;
+// The design, or what went wrong with it: with --all, one aircraft's failure does not end the batch.
+AircraftOutcome designOrFailure(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
+    try {
+        return designAircraft(session, record, c, d);
+    } catch (const std::exception& e) {
+        if (!c.all) throw;
+        const std::string& name = session.library[record].ACName;
+        AircraftOutcome failed;
+        failed.csv = csvName(name) + (d.cbr ? ",,," : ",,,,");
+        failed.error = name + ": " + (dynamic_cast<const UsageError*>(&e)
+                                          ? std::string(e.what())
+                                          : withLineFeeds(unexpectedErrorText(asComputationError(e))));
+        return failed;
+    }
 }
 
 }  // namespace
@@ -100,35 +89,13 @@ int runThickness(const CommonOptions& opt, const ComputeOptions& c, const std::s
 
     const Session session(executableFolder(), opt.libraryFile, opt.metric);
     const DesignValue design{cbr, k};
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<ThicknessOutcome> outcomes;
-    if (c.all) {
-        outcomes = designAll(session, c, design);
-    } else {
-        outcomes.push_back(designAircraft(session, session.findAircraft(name), c, design));
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-
-    int status = 0;
-    nlohmann::json list = nlohmann::json::array();
-    if (c.csv) std::cout << (cbr ? "name,cbr,flex_t_in,alpha_used" : "name,k_pci,strength_psi,rigid_t_in,method") << '\n';
-    for (const ThicknessOutcome& o : outcomes) {
-        if (!o.error.empty()) {
-            std::cerr << o.error << '\n';
-            status = 1;
-        }
-        if (c.csv) {
-            std::cout << o.csv << '\n';
-        } else if (opt.json) {
-            if (o.error.empty()) list.push_back(o.json);
-        } else {
-            std::cout << o.text;
-        }
-    }
-    if (opt.json && !c.csv) std::cout << jsonText(c.all ? list : list.front()) << '\n';
+    const Outcomes outcomes =
+        computeOutcomes(session, c.all, name, [&](int record) { return designOrFailure(session, record, c, design); });
+    const int status = printOutcomes(outcomes, {c.csv, cbr ? "name,cbr,flex_t_in,alpha_used" : "name,k_pci,strength_psi,rigid_t_in,method",
+                                                opt.json, c.all, ""});
     if (c.timing)
-        std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s"
-                  << (c.all ? " for " + std::to_string(outcomes.size()) + " aircraft" : std::string()) << '\n';
+        std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s"
+                  << (c.all ? " for " + std::to_string(outcomes.aircraft.size()) + " aircraft" : std::string()) << '\n';
     return status;
 }
 

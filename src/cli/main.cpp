@@ -7,15 +7,36 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
 
 using namespace dunaro::cli;
+
+namespace {
+
+// A number option takes what a user means by a number: decimal digits with an optional fraction
+// and exponent ("10", "0.9", "1e4"). CLI11 alone would also take hexadecimal ("0x10" as 16),
+// blanks, infinity, and an empty value as no value at all.
+const CLI::Validator kDecimalNumber(
+    [](std::string& text) -> std::string {
+        if (text.empty()) return "the value is empty";
+        double value = 0;
+        const std::errc error = dunaro::parseDecimal(text, value);
+        if (error == std::errc::result_out_of_range) return "\"" + text + "\" is out of range";
+        return error == std::errc() ? "" : "\"" + text + "\" is not a decimal number";
+    },
+    "");
+
+// An empty file name would silently mean the library file next to the executable.
+const CLI::Validator kFileName([](std::string& text) { return text.empty() ? "the file name is empty" : ""; }, "");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"dunaro-cli: ACN and pavement thickness computations without a window"};
     app.require_subcommand(1);
     CommonOptions opt;
     auto common = [&opt](CLI::App* cmd) {
-        cmd->add_option("--library", opt.libraryFile, "External library file to read (never rewritten)");
+        cmd->add_option("--library", opt.libraryFile, "External library file to read (never rewritten)")->check(kFileName);
         cmd->add_flag("--metric", opt.metric, "Text output in metric display units");
         cmd->add_flag("--json", opt.json, "Machine-readable output");
     };
@@ -30,10 +51,10 @@ int main(int argc, char** argv) {
     ComputeOptions compute;
     auto computing = [&](CLI::App* cmd) {
         common(cmd);
-        cmd->add_option("--coverages", compute.coverages, "Coverages (20-year total); ACNs need 10,000");
-        cmd->add_option("--alpha", compute.alpha, "Input alpha factor, 0 = computed");
+        cmd->add_option("--coverages", compute.coverages, "Coverages (20-year total); ACNs need 10,000")->check(kDecimalNumber);
+        cmd->add_option("--alpha", compute.alpha, "Input alpha factor, 0 = computed")->check(kDecimalNumber);
         cmd->add_flag("--alpha06", compute.alpha06, "Revised '06 alpha factors");
-        cmd->add_option("--cutoff", compute.cutoff, "Rigid cutoff in radii of relative stiffness");
+        cmd->add_option("--cutoff", compute.cutoff, "Rigid cutoff in radii of relative stiffness")->check(kDecimalNumber);
         cmd->add_flag("--details", compute.details, "Append the details texts");
         cmd->add_flag("--timing", compute.timing, "Print the wall time of the computation on standard error");
     };
@@ -53,9 +74,9 @@ int main(int argc, char** argv) {
     thickness->add_option("NAME", thicknessName, "Aircraft name");
     thickness->add_flag("--all", compute.all, "Every aircraft of the library, in parallel, in library order");
     thickness->add_flag("--csv", compute.csv, "One row per aircraft");
-    thickness->add_option("--cbr", cbr, "Design CBR (2 to 80)");
-    thickness->add_option("--k", k, "Design k, pci (50 to 1000)");
-    thickness->add_option("--strength", compute.strength, "Concrete flexural strength, psi (default 650)");
+    thickness->add_option("--cbr", cbr, "Design CBR (2 to 80)")->check(kDecimalNumber);
+    thickness->add_option("--k", k, "Design k, pci (50 to 1000)")->check(kDecimalNumber);
+    thickness->add_option("--strength", compute.strength, "Concrete flexural strength, psi (default 650)")->check(kDecimalNumber);
 
     StrengthOptions strength;
     auto strengthCommand = [&](CLI::App* cmd) {
@@ -90,8 +111,10 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // --help and --version end with 0; every usage error with 2.
-        return app.exit(e) == 0 ? 0 : 2;
+        // --help and --version print their text and end with 0; a usage error is one line and 2.
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::cerr << "dunaro-cli: " << e.what() << '\n';
+        return 2;
     }
     try {
         if (*list) return runList(opt);

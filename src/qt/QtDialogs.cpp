@@ -1,7 +1,12 @@
 #include "qt/QtDialogs.h"
 
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
 
 namespace dunaro {
 
@@ -12,12 +17,42 @@ QString toQt(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).replace("\r\n", "\n");
 }
 
+// A line of text as wide as is comfortable to read, and never wider than half the screen.
+int readableWidth(const QWidget& dialog) {
+    const QScreen* screen = dialog.screen() != nullptr ? dialog.screen() : QGuiApplication::primaryScreen();
+    const int byText = 70 * dialog.fontMetrics().averageCharWidth();
+    return screen == nullptr ? byText : std::min(byText, screen->availableGeometry().width() / 2);
+}
+
+// The text as a dialog shows it, so that the dialog and its buttons stay on the screen: a word
+// wider than a readable line, and a paragraph longer than a dozen readable lines, are shortened in
+// the middle with an ellipsis. Only a text typed by the user (which the "Incorrect Data Entry" box
+// echoes) is ever that long; its start and its end stay readable.
+QString fitOnScreen(const QString& text, const QWidget& dialog) {
+    constexpr int kMaxLines = 12;
+    const QFontMetrics fm = dialog.fontMetrics();
+    const int width = readableWidth(dialog);
+    QStringList paragraphs = text.split('\n');
+    for (QString& paragraph : paragraphs) {
+        QStringList words = paragraph.split(' ');
+        for (QString& word : words)
+            if (fm.horizontalAdvance(word) > width) word = fm.elidedText(word, Qt::ElideMiddle, width);
+        paragraph = words.join(' ');
+        if (fm.horizontalAdvance(paragraph) > kMaxLines * width)
+            paragraph = fm.elidedText(paragraph, Qt::ElideMiddle, kMaxLines * width);
+    }
+    return paragraphs.join('\n');
+}
+
 }  // namespace
 
 Answer QtDialogs::messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) {
     QMessageBox box(parent_);
     box.setWindowTitle(toQt(title));
-    box.setText(toQt(text));
+    // Plain text: a typed text that the box echoes is shown as typed, never as markup. The box
+    // wraps lines wider than its readable width itself.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(fitOnScreen(toQt(text), box));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -44,9 +79,17 @@ Answer QtDialogs::messageBox(std::string_view title, std::string_view text, Butt
 }
 
 std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, toQt(title), toQt(prompt), QLineEdit::Normal, QString(), &ok);
-    return ok ? text.toStdString() : std::string();
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(toQt(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(fitOnScreen(toQt(prompt), dialog));
+    // The prompt's long paragraphs wrap at a readable width instead of widening the dialog past
+    // the screen's edge.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
 }  // namespace dunaro

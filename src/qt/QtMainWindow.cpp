@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -90,7 +91,7 @@ const CaptionEntry kCaptions[] = {
     {Control::chkNew06Alphas, "'06 Alphas"},
     {Control::fraEditWheels, "Edit Wheels"},
     {Control::cmdAddWheel, "&Add"},
-    {Control::cmdRemoveWheel, "&Remove"},
+    {Control::cmdRemoveWheel, "R&emove"},  // Alt+R belongs to "ACN &Rigid"
     {Control::cmdMoveWheel, "&Move"},
     {Control::cmdSelectWheel, "Se&lect"},
     {Control::fraLibraryFunctions, "Library Functions"},
@@ -536,14 +537,25 @@ int QtMainWindow::listIndex(ListId l) const { return list(l)->currentRow(); }
 
 void QtMainWindow::setListIndex(ListId l, int index) {
     QListWidget* w = list(l);
-    const QSignalBlocker block(w);
-    if (index < 0 || index >= w->count()) {
-        w->setCurrentRow(-1);
-        w->clearSelection();
-        return;
+    const auto highlightCurrent = [w] {
+        const QSignalBlocker block(w);
+        if (w->currentRow() < 0) w->clearSelection();
+        else w->setCurrentRow(w->currentRow(), QItemSelectionModel::ClearAndSelect);
+    };
+    {
+        const QSignalBlocker block(w);
+        if (index < 0 || index >= w->count()) {
+            w->setCurrentRow(-1);
+        } else {
+            w->setCurrentRow(index);
+            w->scrollToItem(w->item(index));
+        }
     }
-    w->setCurrentRow(index);
-    w->scrollToItem(w->item(index));
+    highlightCurrent();
+    // Called from the list's own click (a cancelled save prompt puts the selection back), this
+    // runs before the view has finished the click, and the view then highlights the clicked
+    // entry: the highlight is put on the current entry again once the click is done.
+    QTimer::singleShot(0, w, highlightCurrent);
 }
 
 // ---- Grids

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/Golden.h"
 #include "support/RunProgram.h"
@@ -150,6 +151,85 @@ TEST(Cli, UnreadableLibraryFileExitsWithTwo) {
     EXPECT_EQ(readFile(path), text);
 }
 
+// The message of a run alone, standard output dropped; a run that blocks is ended after a minute.
+testing::ProgramRun messageOf(const std::string& args) {
+    return runProgram("( timeout 60 " + cli(args) + " 2>&1 >/dev/null )");
+}
+
+// A library file read only in part, or not at all, and a value that is no decimal number are bad
+// input: exit status 2 and one line that says what is wrong.
+TEST(Cli, BadInputIsOneLineAndExitsWithTwo) {
+    const std::string folder = ::testing::TempDir();
+    std::string manyTires = "Many\n100000\n2\n95\n95\n25\n";
+    for (int k = 0; k < 25; ++k) manyTires += "0 0\n";
+    manyTires += "150\n0\n0 0 0\n0 0 0\n";
+    std::string full = "DUNAROFormat1\nStart Data\n";
+    for (int i = 1; i <= 378; ++i) full += "A" + std::to_string(i) + (kTwinA + 6);  // room for 377 beside the 135
+    const std::string path[] = {
+        writeFile("cli_many_tires.Ext", std::string("DUNAROFormat1\nStart Data\n") + kTwinA + manyTires),
+        writeFile("cli_negative_tires.Ext", "DUNAROFormat1\nStart Data\nNeg\n100000\n2\n95\n95\n-2\n150\n"),
+        writeFile("cli_full.Ext", full),
+        writeFile("cli_cut_short.Ext", std::string("DUNAROFormat1\nStart Data\n") + kTwinA + "Half\n100000\n2\n95\n"),
+        folder + "cli_loop.Ext",
+        folder + "cli_pipe.Ext",
+    };
+    std::filesystem::remove(path[4]);
+    std::filesystem::create_symlink("cli_loop.Ext", path[4]);
+    std::filesystem::remove(path[5]);
+    ASSERT_EQ(::mkfifo(path[5].c_str(), 0600), 0);
+    const std::string longPath = "/" + std::string(5000, 'a') + ".Ext";
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"list --library " + path[0], "the library file " + path[0] + " was not read completely: the aircraft Many has "
+                                      "25 tires, more than the 24 a library aircraft can have"},
+        {"acn --all --csv --library " + path[1], "the library file " + path[1] + " was not read completely: the aircraft "
+                                                 "Neg has -2 tires"},
+        {"list --library " + path[2], "the library file " + path[2] + " was not read completely: the aircraft after the "
+                                      "first 377 do not fit in the library (at most 512 aircraft in all)"},
+        {"acn Twin-A --library " + path[3], "the library file " + path[3] + " was not read completely: the aircraft Half "
+                                            "ends before its data does"},
+        {"list --library " + path[4], "the library file " + path[4] + " was not read completely: it cannot be read "
+                                      "(Too many levels of symbolic links)"},
+        {"list --library " + longPath, "the library file " + longPath + " was not read completely: it cannot be read "
+                                       "(File name too long)"},
+        {"list --library " + path[5], "the library file " + path[5] + " was not read completely: it is not a regular file"},
+        {"list --library " + folder + "cli_none.Ext", "the library file " + folder + "cli_none.Ext does not exist"},
+        {"list --library \"\"", "--library: the file name is empty"},
+        {"acn D-100 --coverages \"\" --library /dev/null", "--coverages: the value is empty"},
+        {"thickness D-100 --cbr 0x10 --library /dev/null", "--cbr: \"0x10\" is not a decimal number"},
+        {"thickness D-100 --cbr 0x1p3 --library /dev/null", "--cbr: \"0x1p3\" is not a decimal number"},
+        {"thickness D-100 --cbr \" 5\" --library /dev/null", "--cbr: \" 5\" is not a decimal number"},
+        {"acn D-100 --alpha inf --library /dev/null", "--alpha: \"inf\" is not a decimal number"},
+        {"thickness D-100 --k 1e999 --library /dev/null", "--k: \"1e999\" is out of range"},
+        {"thickness D-100 --cbr 81 --library /dev/null", "--cbr must lie between 2 and 80"},
+        {"frobnicate", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 200));
+        const auto run = messageOf(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_EQ(run.out.rfind("dunaro-cli: " + c.message, 0), 0u) << run.out;
+    }
+}
+
+TEST(Cli, DecimalNumbersAndAnEmptyLibraryFileAreAccepted) {
+    for (const char* cbr : {"1e1", "10.", "+10", "10.0"}) {
+        const auto run = runProgram(cli(std::string("thickness D-100 --json --library /dev/null --cbr ") + cbr));
+        EXPECT_EQ(run.status, 0) << cbr;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["flexible"]["cbr"], 10) << cbr;
+    }
+    // An empty file saved as "UTF-8 with BOM" holds no aircraft; its one line says so.
+    const std::string bom = writeFile("cli_bom.Ext", "\xEF\xBB\xBF");
+    const auto run = runProgram(cli("list --json --library " + bom));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(run.out)["groups"][6]["aircraft"].empty());
+    EXPECT_EQ(messageOf("list --library " + bom).out,
+              "dunaro-cli: the library file " + bom + " is empty; only the built-in aircraft are used\n");
+    EXPECT_EQ(messageOf("list --library /dev/null").out, "");
+}
+
 TEST(Cli, CsvKeepsANameWithQuotesAndCommasInOneField) {
     const std::string path = writeFile("cli_quoted_name.Ext", std::string("DUNAROFormat1\nStart Data\n") +
                                                                  "Twin \"A\", long" + (kTwinA + 6));
@@ -212,6 +292,15 @@ TEST(Cli, AnAircraftWithoutWheelsHasNoCentroid) {
     const auto run = runProgram(cli("show \"No Wheels\" --json --library \"" + path + "\""));
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(nlohmann::json::parse(run.out)["centroid"].is_null());
+}
+
+TEST(Cli, ShowGivesAFractionalMainGearCountAsItIs) {
+    const std::string path =
+        writeFile("cli_fraction_gears.Ext", "DUNAROFormat1\nStart Data\nHalf\n100000\n2.5\n95\n95\n2\n-10\n0\n10\n0\n"
+                                            "150\n0\n0\n0\n0\n0\n0\n0\n");
+    const auto run = runProgram(cli("show Half --library \"" + path + "\""));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("2.5"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The real main window started through the program's start-up, driven by clicks: the wiring from
 // the widgets to the window logic and back.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +141,49 @@ private slots:
         app_->program.state().ac.GrossWeight = 50000;
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(!window().isVisible());
+    }
+
+    void cancelledSavePromptKeepsTheHighlight() {
+        // A changed gear: a click on another entry of either list offers to save it, and the
+        // unattended answer is Cancel. The current aircraft stays, and so does its highlight.
+        for (const char* name : {"lstLibFile", "lstACGroup"}) {
+            app_->program.state().ac.GrossWeight = 51000;
+            auto* l = find<QListWidget>(name);
+            const int before = l->currentRow();
+            clickEntry(name, before + 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(app_->dialogs.shown().back(), std::string("Save Current Data?"));
+            QCOMPARE(l->currentRow(), before);
+            QCOMPARE(l->selectedItems().size(), 1);
+            QCOMPARE(l->selectedItems().front(), l->item(before));
+            QCOMPARE(app_->program.state().ac.ACName, std::string("S-50"));
+        }
+    }
+
+    void everyMnemonicIsTheOnlyOneOfItsKey() {
+        // The access keys of all captions of the main window: buttons, check boxes, options,
+        // frames and menus.
+        QStringList captions;
+        for (auto* b : window().findChildren<QAbstractButton*>()) captions << b->text();
+        for (auto* g : window().findChildren<QGroupBox*>()) captions << g->title();
+        for (auto* m : window().findChildren<QMenuBar*>())
+            for (QAction* a : m->actions()) captions << a->text();
+        QMap<QChar, QString> owner;
+        for (const QString& caption : captions) {
+            const qsizetype at = QString(caption).replace("&&", "  ").indexOf('&');
+            if (at < 0 || at + 1 >= caption.size()) continue;
+            const QChar key = caption[at + 1].toLower();
+            QVERIFY2(!owner.contains(key), qPrintable(caption + " and " + owner.value(key) + " share Alt+" + key));
+            owner[key] = caption;
+        }
+
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        for (const auto& [key, name] : {std::pair{Qt::Key_R, "cmdACNRigidCompute"}, std::pair{Qt::Key_E, "cmdRemoveWheel"}}) {
+            QSignalSpy clicks(find<QPushButton>(name), &QPushButton::clicked);
+            QTest::keyClick(&window(), key, Qt::AltModifier);
+            QTRY_COMPARE(clicks.count(), 1);  // an access key presses the button for a moment
+        }
     }
 
     void gearCanvasKeepsItsDrawingInUserUnits() {

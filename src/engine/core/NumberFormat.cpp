@@ -1,8 +1,7 @@
 #include "engine/core/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace dunaro {
 
@@ -33,15 +32,21 @@ Pattern parsePattern(std::string_view pattern) {
 }
 
 // Decimal digits of |value| rounded half away from zero to `decimals` places, taken from the
-// value's 15-significant-digit form. Returns the integer digits and the fraction digits.
+// value's 15-significant-digit form. Returns the integer digits and the fraction digits. The
+// digits come from std::to_chars, which never follows the user's locale, so that a decimal point
+// of another length cannot shift them.
 void roundedDigits(double value, int decimals, std::string& integerDigits, std::string& fractionDigits) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf is d.dddddddddddddde±XX
-    std::string digits;
-    digits.push_back(buf[0]);
-    digits.append(buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    // buf holds d.dddddddddddddde+XX or d.dddddddddddddde-XX
+    const std::string_view text(buf, static_cast<size_t>(written.ptr - buf));
+    const size_t e = text.find('e');
+    std::string digits(1, text[0]);
+    digits.append(text.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+    if (text[e + 1] == '-') exponent = -exponent;
     int pointPos = exponent + 1;  // digits before the decimal point
 
     if (digits.find_first_not_of('0') == std::string::npos) pointPos = 1;
@@ -118,6 +123,21 @@ std::string formatNumber(double value, std::string_view pattern) {
     return text;
 }
 
+std::errc parseDecimal(std::string_view text, double& value) {
+    // from_chars takes the rest of the grammar exactly: no blanks, no "+", no hexadecimal.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::errc::invalid_argument;
+    }
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error == std::errc::result_out_of_range) return error;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(read))
+        return std::errc::invalid_argument;
+    value = read;
+    return {};
+}
+
 std::string RightJustify(int width, std::string_view text) {
     std::string out;
     if (static_cast<int>(text.size()) < width) out.assign(static_cast<size_t>(width) - text.size(), ' ');
@@ -127,8 +147,8 @@ std::string RightJustify(int width, std::string_view text) {
 
 std::string numberToText(double value) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string text = buf;
+    const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, written.ptr);
     return value < 0 ? text : " " + text;
 }
 

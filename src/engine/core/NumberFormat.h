@@ -2,6 +2,7 @@
 // Text helpers behind every number shown in grids, reports and files.
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace dunaro {
 
@@ -9,15 +10,23 @@ namespace dunaro {
 // when significant), "," (thousands grouping in the integer part) and "." (decimal point), for
 // example "#,###,##0", "#,##0.00", "0.0000", "00.0". The value is first taken to its shortest
 // 15-significant-digit decimal form and then rounded half away from zero to the decimals shown,
-// so 1.005 with "0.00" gives "1.01" and 2.5 with "0" gives "3". The decimal point is always ".".
+// so 1.005 with "0.00" gives "1.01" and 2.5 with "0" gives "3". The decimal point is always ".",
+// whatever the user's locale.
 // NaN gives "NaN" and infinities "Infinity" / "-Infinity"; a value that rounds to zero has no sign.
 std::string formatNumber(double value, std::string_view pattern);
+
+// Reads a whole text as a number in "." notation whatever the user's locale: an optional sign,
+// digits with an optional fraction and exponent ("150", "-13.5", "+2.5e3", ".5", "10."); no
+// blanks, no grouping, no hexadecimal, no infinity or NaN. Gives std::errc::result_out_of_range
+// for a number beyond the range of a double, std::errc::invalid_argument for any other text.
+std::errc parseDecimal(std::string_view text, double& value);
 
 // Pads text on the left with spaces to width characters; longer text is returned unchanged.
 std::string RightJustify(int width, std::string_view text);
 
 // The number-to-text conversion that puts one leading blank before a number that is not
-// negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals.
+// negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals, a fraction
+// has "." as decimal point whatever the user's locale.
 std::string numberToText(double value);
 
 // Round to the nearest whole number, halves to even (the default floating-point rounding).

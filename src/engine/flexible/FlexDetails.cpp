@@ -45,7 +45,7 @@ std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& resu
     line("Tire Pressures:");
     line(tireLine(g.pKPa, g.nTires, units::kPsiPerKPa));
     line("Percent Mass on Main Gear = " + rj(5, in.PctGWMainGears, "0.00"));
-    line("Number of Main Gears = " + rj(5, in.NMainGears, "0"));
+    line("Number of Main Gears = " + rj(5, in.NMainGears, "0.###"));  // a fraction as it is, not rounded
     const double load =
         checkedDivide(in.PctGWMainGears * g.GWkg, in.NWheels * in.NMainGears, "WriteFlexDetails") / 100;
     line("Load on One Tire (kg, lb) = " + formatNumber(load, "#,###,##0") + ",  " +

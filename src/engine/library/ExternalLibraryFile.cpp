@@ -1,7 +1,6 @@
 #include "engine/library/ExternalLibraryFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -19,6 +18,14 @@ namespace {
 
 constexpr const char* kStartData = "Start Data";
 constexpr double kDefaultCoverages = 10000;
+// A UTF-8 byte-order mark, as some editors put before the first line; it is not part of the tag.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The largest file read as a library. A full library as the program writes it (512 aircraft of
+// 24 tires, every number in its 12-character field) is about half a megabyte; hand-made layouts
+// and long information texts stay far below this, so a larger file is no library file (a disk
+// image, a log chosen by mistake) and is refused before it is read into memory.
+constexpr size_t kMaxLibraryFileBytes = 16 * 1024 * 1024;
 
 // The information text written after the format tag unless the file read at start-up brought
 // its own.
@@ -87,9 +94,11 @@ bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'
 class LibraryTextReader {
 public:
     explicit LibraryTextReader(std::string_view text) : text_(text) {
-        // A UTF-8 byte-order mark, as some editors put before the first line, is not part of the tag.
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+        if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
     }
+
+    // True when the text holds nothing but a byte-order mark (an empty file saved as "UTF-8 with BOM").
+    bool empty() const { return pos_ == text_.size(); }
 
     // True when nothing but blank lines and white space is left: trailing empty lines after the
     // last aircraft are the end of the file, not the start of another aircraft.
@@ -130,12 +139,10 @@ private:
 
     // The whole field must be a finite number in "." notation, whatever the system's locale.
     static double parse(std::string_view field) {
-        if (field.size() > 1 && field.front() == '+' && field[1] != '-') field.remove_prefix(1);
         double value = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        const std::errc error = parseDecimal(field, value);
         if (error == std::errc::result_out_of_range) throw ReadFault{kErrOverflow};
-        if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
-            throw ReadFault{kErrTypeMismatch};
+        if (error != std::errc()) throw ReadFault{kErrTypeMismatch};
         return value;
     }
 
@@ -157,8 +164,17 @@ std::string trimmed(std::string_view text) {
 }
 
 
+// "the aircraft NAME", or "the last aircraft" when the file ends before its name.
+std::string theAircraft(const std::string& name) { return name.empty() ? "the last aircraft" : "the aircraft " + name; }
+
 // A record holds at most 24 tires; an aircraft with more cannot be loaded without losing tires,
 // and rewriting the file would destroy them, so reading stops before it and the file is kept.
+std::string badTireCountReason(const std::string& name, double tires) {
+    return theAircraft(name) + " has " + formatNumber(tires, "0") + " tires" +
+           (tires > kTiresPerRecord ? ", more than the " + std::to_string(kTiresPerRecord) + " a library aircraft can have"
+                                    : std::string());
+}
+
 LibraryNotice badTireCountNotice(const std::string& name, double tires, const std::string& path) {
     const bool tooMany = tires > kTiresPerRecord;
     return {tooMany ? "Too Many Tires" : "Invalid Number of Tires",
@@ -219,7 +235,9 @@ std::string externalLibraryText(const AircraftLibrary& lib, const std::string& f
         const auto line = [&text](const std::string& l) { text += l + kCrLf; };
         line(oneLine(r.ACName));
         line(fileField(r.GrossWeight, "0"));
-        line(fileField(r.NMainGears, "0"));
+        // A count of main gears is whole but for a hand-made file's; that one is kept as it is (to
+        // the three decimals of the other fields), since rounding it would change the results.
+        line(fileField(r.NMainGears, "0.###"));
         line(fileField(r.PctGWMainGears[1], "0.000") + fileField(r.PctGWMainGears[2], "0.000"));
         const int tires = storedTires(r);
         line(fileField(tires, "0"));
@@ -273,9 +291,11 @@ LibraryNotice readErrorNotice(int number, const std::string& path) {
 
 LibraryFileContents parseLibraryFile(const std::string& path, int room) {
     LibraryFileContents file;
-    const auto finish = [&](LibraryReadOutcome outcome, std::optional<LibraryNotice> notice = std::nullopt) {
+    const auto finish = [&](LibraryReadOutcome outcome, std::optional<LibraryNotice> notice = std::nullopt,
+                            std::string unread = {}) {
         file.outcome = outcome;
         file.notice = std::move(notice);
+        file.unread = std::move(unread);
         return file;
     };
 
@@ -292,60 +312,89 @@ LibraryFileContents parseLibraryFile(const std::string& path, int room) {
     }
 
     std::string content;
-    if (const std::error_code error = readWholeFile(path, content)) {
+    if (const std::error_code error = readWholeFile(path, content, kMaxLibraryFileBytes)) {
+        // Titles of the two boxes below are our own choice: they say why the file is not read.
+        if (error == ReadRefusal::NotARegularFile) {
+            return finish(LibraryReadOutcome::ReadError,
+                          LibraryNotice{"Not a Library File", "File " + path + " is not a regular file" + kCrLf +
+                                                                  "(it is a device, a pipe or a socket)." + kCrLf +
+                                                                  kCrLf + "No aircraft will be loaded from it."},
+                          "it is not a regular file");
+        }
+        if (error == ReadRefusal::TooLarge) {
+            const std::string limit = std::to_string(kMaxLibraryFileBytes / (1024 * 1024)) + " MB";
+            return finish(LibraryReadOutcome::ReadError,
+                          LibraryNotice{"Library File Too Large",
+                                        "File " + path + " is larger than " + limit + "." + kCrLf +
+                                            "A library of " + std::to_string(kLibraryCapacity) +
+                                            " aircraft is far smaller," + kCrLf + "so this is not a library file." +
+                                            kCrLf + kCrLf + "No aircraft will be loaded from it."},
+                          "it is larger than " + limit + ", far more than any aircraft library");
+        }
         file.fileError = fileErrorNumber(error, path);
-        return finish(LibraryReadOutcome::ReadError);
+        return finish(LibraryReadOutcome::ReadError, std::nullopt, "it cannot be read (" + error.message() + ")");
     }
-    // Titles of the two boxes below are our own choice: they name what is wrong with the file.
-    if (content.empty()) {
+    LibraryTextReader in(content);
+    if (in.empty()) {
         return finish(LibraryReadOutcome::EmptyFile,
                       LibraryNotice{"Empty External Aircraft Library File",
                                     "File " + path + " is empty or does not exist." + kCrLf + kCrLf +
                                         "No action will be taken now."});
     }
 
-    LibraryTextReader in(content);
-    file.formatTag = trimmed(in.line());
-    const bool oldFormat = file.formatTag == kLibFormatOld;
-    if (!oldFormat) {
-        for (;;) {
-            if (in.atEnd()) {
-                return finish(LibraryReadOutcome::NoStartMarker,
-                              LibraryNotice{"No Start Data Marker", "The Start Data marker does not exist in " + path +
-                                                                         "." + kCrLf + kCrLf +
-                                                                         "Aircraft data cannot be read."});
+    // Every fault of the text ends the read here: the end of the file inside an aircraft drops
+    // that aircraft silently, any other fault (a field that is not a number) is shown. The
+    // half-read aircraft is dropped in both cases, so that no aircraft with made-up zero fields
+    // reaches the list.
+    std::string name;  // of the aircraft being read
+    try {
+        file.formatTag = trimmed(in.line());
+        const bool oldFormat = file.formatTag == kLibFormatOld;
+        if (!oldFormat) {
+            for (;;) {
+                if (in.atEnd()) {
+                    return finish(LibraryReadOutcome::NoStartMarker,
+                                  LibraryNotice{"No Start Data Marker", "The Start Data marker does not exist in " +
+                                                                             path + "." + kCrLf + kCrLf +
+                                                                             "Aircraft data cannot be read."},
+                                  "it has no Start Data marker");
+                }
+                const std::string l = in.line();
+                if (trimmed(l) == kStartData) break;  // stray blanks around the marker do no harm
+                file.headerText += l + kCrLf;
             }
-            const std::string l = in.line();
-            if (trimmed(l) == kStartData) break;  // stray blanks around the marker do no harm
-            file.headerText += l + kCrLf;
         }
-    }
 
-    for (;;) {
-        // The library's capacity is tested before the end of the file, so a file that fills the
-        // library exactly is also reported as too large (and left as it is).
-        if (static_cast<int>(file.aircraft.size()) + 1 > room) {
-            return finish(LibraryReadOutcome::TooManySections,
-                          LibraryNotice{"Too Many Sections", "The maximum number of aircraft allowed is " +
-                                                                 std::to_string(kLibraryCapacity) + "." + kCrLf +
-                                                                 "The external library file exceeds this value." +
-                                                                 kCrLf + "No more aircraft will be loaded."});
-        }
-        if (in.atEnd()) break;
+        for (;;) {
+            // The library's capacity is tested before the end of the file, so a file that fills the
+            // library exactly is also reported as too large (and left as it is).
+            if (static_cast<int>(file.aircraft.size()) + 1 > room) {
+                return finish(LibraryReadOutcome::TooManySections,
+                              LibraryNotice{"Too Many Sections", "The maximum number of aircraft allowed is " +
+                                                                     std::to_string(kLibraryCapacity) + "." + kCrLf +
+                                                                     "The external library file exceeds this value." +
+                                                                     kCrLf + "No more aircraft will be loaded."},
+                              "the aircraft after the first " + std::to_string(file.aircraft.size()) +
+                                  " do not fit in the library (at most " + std::to_string(kLibraryCapacity) +
+                                  " aircraft in all)");
+            }
+            if (in.atEnd()) break;
 
-        // An external aircraft carries only what the file holds; a slot used before (a belly gear
-        // of the built-in library) keeps nothing of its old contents.
-        AircraftRecord r;
-        try {
+            // An external aircraft carries only what the file holds; a slot used before (a belly gear
+            // of the built-in library) keeps nothing of its old contents.
+            AircraftRecord r;
+            name.clear();
             if (oldFormat) in.line();  // the name of a unit system; the selection sets the units anew
-            r.ACName = in.line();
+            r.ACName = name = in.line();
             r.GrossWeight = single(in.number());
             r.NMainGears = single(in.number());
             r.PctGWMainGears[1] = single(in.number());
             r.PctGWMainGears[2] = single(in.number());
             const double tires = roundHalfEven(in.number());
-            if (tires < 0 || tires > kTiresPerRecord)
-                return finish(LibraryReadOutcome::BadTireCount, badTireCountNotice(r.ACName, tires, path));
+            if (tires < 0 || tires > kTiresPerRecord) {
+                return finish(LibraryReadOutcome::BadTireCount, badTireCountNotice(name, tires, path),
+                              badTireCountReason(name, tires));
+            }
             r.NTires = static_cast<int>(tires);
             for (size_t k = 1; k <= static_cast<size_t>(r.NTires); ++k) {
                 if (oldFormat) {
@@ -364,17 +413,17 @@ LibraryFileContents parseLibraryFile(const std::string& path, int room) {
             r.GridYOrigin = in.number();
             r.GridYMax = in.number();
             r.GridNY = in.number();
-        } catch (const ReadFault& fault) {
-            // An aircraft cut short by the end of the file is dropped silently. Any other fault
-            // (a field that is not a number) is shown; the half-read aircraft is dropped too, so
-            // that no aircraft with made-up zero fields reaches the list.
-            if (fault.number == kErrPastEndOfFile) return finish(LibraryReadOutcome::CutShort);
-            return finish(LibraryReadOutcome::ReadError, readErrorNotice(fault.number, path));
+            r.Alpha = 0;
+            r.Coverages = kDefaultCoverages;
+            applyContactAreaRule(r);
+            file.aircraft.push_back(r);
         }
-        r.Alpha = 0;
-        r.Coverages = kDefaultCoverages;
-        applyContactAreaRule(r);
-        file.aircraft.push_back(r);
+    } catch (const ReadFault& fault) {
+        if (fault.number == kErrPastEndOfFile)
+            return finish(LibraryReadOutcome::CutShort, std::nullopt, theAircraft(name) + " ends before its data does");
+        return finish(LibraryReadOutcome::ReadError, readErrorNotice(fault.number, path),
+                      fault.number == kErrOverflow ? "a number of " + theAircraft(name) + " is too large"
+                                                   : "a field of " + theAircraft(name) + " is not a number");
     }
     return finish(LibraryReadOutcome::Complete);
 }

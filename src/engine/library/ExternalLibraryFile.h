@@ -37,12 +37,13 @@ std::string chooseLibFileBase(const std::string& appFolder);
 enum class LibraryReadOutcome {
     Complete,         // every aircraft read
     NoFile,           // the file does not exist
-    EmptyFile,
+    EmptyFile,        // nothing in it, or only a UTF-8 byte-order mark
     NoStartMarker,    // the "Start Data" line is missing
     TooManySections,  // the library is full; the aircraft that fitted are kept
     BadTireCount,     // an aircraft with more than 24 (or fewer than 0) tires; the ones before it are kept
     CutShort,         // the last aircraft ends before its data does; it is dropped
-    ReadError,        // the file cannot be read, or a field is not a number; the aircraft before are kept
+    ReadError,        // the file cannot be read (or is no library file: not a regular file, far too
+                      // large), or a field is not a number; the aircraft before are kept
 };
 
 // A message for the user about the file: the title and text of a box with an OK button.
@@ -61,11 +62,16 @@ struct LibraryFileContents {
     // the "File Error" box explains (0 otherwise). notice is then empty.
     int fileError = 0;
     std::optional<LibraryNotice> notice;  // every other problem worth a word; none for a cut-short end
+    // Why aircraft of the file are missing from what was read, in a few words that follow "was not
+    // read completely: " ("it has no Start Data marker"). Empty when the aircraft read are all the
+    // file holds (Complete, NoFile, EmptyFile), so that writing them back loses nothing of it.
+    std::string unread;
 };
 
 // Reads the library file at path. room is the number of records the library can still take; a
 // file with more aircraft ends the read with TooManySections (the library's capacity is tested
-// before the end of the file, so a file that fills the library exactly is reported too).
+// before the end of the file, so a file that fills the library exactly is reported too). Every
+// fault of the file ends the read with its outcome and notice; none is thrown.
 LibraryFileContents parseLibraryFile(const std::string& path, int room);
 
 // The box shown when a file error has no message of its own: "Error # n occurred reading ...".

@@ -4,6 +4,7 @@
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
 #include "logic/main/PassToCoverageUpdate.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -34,8 +35,7 @@ void SelectRecord(AppContext& ctx) {
     PlotGear(ctx);
     FillOutputGrid(ctx);
     UpdatePassToCoverage(ctx);
-    s.FlexDetails.clear();
-    s.RigidDetails.clear();
+    discardDetails(ctx, {Pavement::Flexible, Pavement::Rigid});
 }
 
 namespace {

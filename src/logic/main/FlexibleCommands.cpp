@@ -3,6 +3,7 @@
 #include "logic/main/AircraftSelection.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
+#include "logic/main/ResultsOnScreen.h"
 #include "logic/main/RunSupport.h"
 
 namespace dunaro {
@@ -28,7 +29,7 @@ void FlexibleRunClick(AppContext& ctx) {
                                                Control::cmdACNFlexCompute,   Control::cmdACDesign,
                                                "Stop Flexible",              Control::cmdACNRigidCompute,
                                                "Flexible Computation Finished"};
-    runWithLockedWindow(ctx, kFlexibleRun, [&] { ctx.state.results.clearFlexible(); }, [&] { RunFlexible(ctx); });
+    runWithLockedWindow(ctx, kFlexibleRun, [&] { discardResults(ctx, {Pavement::Flexible}); }, [&] { RunFlexible(ctx); });
 }
 
 void AcThicknessClick(AppContext& ctx) {
@@ -42,30 +43,30 @@ void New06AlphasClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
     s.New06Alphas = ctx.view.isChecked(Control::chkNew06Alphas);
     if (s.New06Alphas) {
-        const char* lines[] = {
-            "In December 2006, ICAO accepted revisions to the \"alpha factor\" multiplier for",
-            "flexible pavement thickness design. The revised alpha factors affect the required",
-            "pavement thickness and the Aircraft Classification Number (ACN) as determined",
-            "by airplane manufacturers and the DUNARO computer program. Until official ICAO ",
-            "documentation incorporates the revisions, users are advised to confirm use of",
-            "the revised '06 alpha factors.",
-            "",
-            "The TRELL will not change its flexible pavement design standard to take up",
-            "the revised '06 alpha factors, because it intends to adopt the layered elastic",
-            "design procedure of its Halvorin program for flexible pavement design.",
-            "However, the revised alpha factors may be used for pavement evaluations and",
-            "PCN determination conducted under the TRELL's pavement strength reporting",
-            "standard.",
-        };
-        std::string text;
-        for (const char* line : lines) text += (text.empty() ? "" : kCrLf) + std::string(line);
+        // Two paragraphs with no line breaks inside them: the box wraps them at its own width,
+        // and a line end inside a paragraph would break a wrapped line a second time.
+        const std::string text =
+            std::string("In December 2006, ICAO accepted revisions to the \"alpha factor\" multiplier for "
+                        "flexible pavement thickness design. The revised alpha factors affect the required "
+                        "pavement thickness and the Aircraft Classification Number (ACN) as determined "
+                        "by airplane manufacturers and the DUNARO computer program. Until official ICAO "
+                        "documentation incorporates the revisions, users are advised to confirm use of "
+                        "the revised '06 alpha factors.") +
+            kCrLf + kCrLf +
+            "The TRELL will not change its flexible pavement design standard to take up "
+            "the revised '06 alpha factors, because it intends to adopt the layered elastic "
+            "design procedure of its Halvorin program for flexible pavement design. "
+            "However, the revised alpha factors may be used for pavement evaluations and "
+            "PCN determination conducted under the TRELL's pavement strength reporting "
+            "standard.";
         ctx.view.messageBox("Use of Revised '06 Alpha Factors", text, Buttons::Ok, Icon::Information);
     }
     s.ac.AlphaUsed = s.ac.InputAlpha;
     ClearResults(ctx);
     PlotGear(ctx);
     FillOutputGrid(ctx);
-    s.FlexDetails.clear();
+    // Both pavements' results were cleared: neither report stays on screen.
+    discardDetails(ctx, {Pavement::Flexible, Pavement::Rigid});
 }
 
 }  // namespace dunaro

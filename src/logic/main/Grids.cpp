@@ -1,5 +1,7 @@
 #include "logic/main/Grids.h"
 
+#include <algorithm>
+
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {
@@ -21,6 +23,16 @@ std::string outputCaption(const UnitSystem& u, int col) {
     }
 }
 
+// The caption column of the parameter grid: 1.25 times the width of " % GW on Main Gears" as
+// designed, or wider where a caption with a blank after it (as before it) needs more, so that no
+// caption loses its end (" Tire Contact Area (mm^2)" of the metric thickness mode is one).
+void fitCaptionColumn(MainView& v) {
+    double width = 1.25 * v.textWidth(" % GW on Main Gears");
+    for (int row = 0; row < v.gridRows(kParms); ++row) width = std::max(width, v.textWidth(v.gridText(kParms, row, 0) + " "));
+    v.gridSetColumnWidth(kParms, 0, width);
+    v.gridFitToContents(kParms);
+}
+
 // A result cell: empty when the result is 0 (not computed).
 std::string resultCell(double value, double factor, const std::string& pattern, int width) {
     return value == 0 ? std::string() : RightJustify(width, formatNumber(value * factor, pattern));
@@ -34,11 +46,9 @@ void SetupGrids(AppContext& ctx) {
     const UnitSystem& u = s.units;
 
     v.gridSetSize(kParms, s.ParmRows, 2);
-    v.gridSetColumnWidth(kParms, 0, 1.25 * v.textWidth(" % GW on Main Gears"));
     v.gridSetColumnWidth(kParms, 1, 1.2 * v.textWidth("0,000,000"));
     v.gridSetColumnAlignment(kParms, 0, 0);
     v.gridSetColumnAlignment(kParms, 1, 2);
-    v.gridFitToContents(kParms);
 
     v.gridSetText(kParms, ParmRow::GrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")");
     v.gridSetText(kParms, ParmRow::PctGW, 0, " % GW on Main Gears");
@@ -51,6 +61,7 @@ void SetupGrids(AppContext& ctx) {
     v.gridSetText(kParms, ParmRow::Coverages, 0, " Coverages (20 yr total)");
     v.gridSetText(kParms, ParmRow::RigidCutoff, 0, " Rigid Cutoff (times rrs)");
     if (!s.ACNMode) v.gridSetText(kParms, ParmRow::ConcreteStrength, 0, " Rc (" + u.PressureUnit + ")");
+    fitCaptionColumn(v);
 
     v.gridSetSize(kOutput, 5, 7);
     for (int col = 0; col < 7; ++col) {
@@ -73,7 +84,8 @@ void FillParmGrid(AppContext& ctx) {
     v.gridSetRedraw(kParms, false);
     v.gridSetText(kParms, ParmRow::GrossWeight, 1, formatNumber(a.GrossWeight * u.WeightFactor, u.WeightFormat));
     v.gridSetText(kParms, ParmRow::PctGW, 1, formatNumber(a.PctGWMainGears, "0.00"));
-    v.gridSetText(kParms, ParmRow::NMainGears, 1, formatNumber(a.NMainGears, "0"));
+    // A fractional count (a library file may hold one) is shown as it is, not rounded.
+    v.gridSetText(kParms, ParmRow::NMainGears, 1, formatNumber(a.NMainGears, "0.###"));
     v.gridSetText(kParms, ParmRow::NWheels, 1, formatNumber(a.NWheels, "0"));
     v.gridSetText(kParms, ParmRow::Tire, 1,
                   s.ACNMode ? formatNumber(a.TirePressure * u.PressureFactor, u.PressureFormat)
@@ -85,6 +97,7 @@ void FillParmGrid(AppContext& ctx) {
     if (a.FlexPtoC != 0 && a.RigidPtoC != 0) {
         v.gridSetText(kParms, ParmRow::FlexAnnDep, 0, " Flex Ann Dep P/C = " + formatNumber(a.FlexPtoC, "0.00"));
         v.gridSetText(kParms, ParmRow::RigAnnDep, 0, " Rig Ann Dep  P/C = " + formatNumber(a.RigidPtoC, "0.00"));
+        fitCaptionColumn(v);
     }
     v.gridSetText(kParms, ParmRow::RigAnnDep, 1, formatNumber(a.RigidAnnualDepartures, "#,###,##0"));
     v.gridSetText(kParms, ParmRow::RigidCutoff, 1, formatNumber(a.RigidCutoff, "0.00"));

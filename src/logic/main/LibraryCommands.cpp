@@ -37,6 +37,34 @@ bool gearFitsARecord(AppContext& ctx, const char* title) {
     return false;
 }
 
+// What a library command changes in the program before the file is written.
+struct LibraryUndo {
+    AircraftLibrary library;
+    std::string name;
+    bool modeJustChanged;
+};
+
+LibraryUndo undoPoint(const ProgramState& s) { return {s.library, s.ac.ACName, s.ModeJustChanged}; }
+
+constexpr const char* kGearKept = "The current gear is kept, so that it can be saved later.";
+
+// Writes the external library after a change. When it was not written (a failure of the file,
+// shown already, or a library read only in part), the change is put back and the user is told
+// what was not done; false then.
+bool writeOrUndo(AppContext& ctx, LibraryUndo undo, const char* title, const std::string& notDone) {
+    ProgramState& s = ctx.state;
+    if (WriteExternalLibrary(s, ctx.view)) return true;
+    s.library = std::move(undo.library);
+    s.ac.ACName = std::move(undo.name);
+    s.ModeJustChanged = undo.modeJustChanged;
+    s.SelectAfterRefill = 0;
+    ctx.view.messageBox(title,
+                        "The external library file " + s.externalLibraryPath() + kCrLf + "was not written." + kCrLf +
+                            kCrLf + notDone,
+                        Buttons::Ok, Icon::Exclamation);
+    return false;
+}
+
 }  // namespace
 
 SaveOutcome SaveAircraft(AppContext& ctx) {
@@ -50,8 +78,11 @@ SaveOutcome SaveAircraft(AppContext& ctx) {
                 "Do you want to change the data for the" + kCrLf + "current aircraft in the external library?",
             Buttons::YesNo);
         if (answer != Answer::Yes) return SaveOutcome::Declined;
+        LibraryUndo undo = undoPoint(s);
         StoreCurrentInRecord(s, s.CurAC, effectiveAcnMode(s, highlightedRecord(ctx)));
-        WriteExternalLibrary(s, ctx.view);
+        if (!writeOrUndo(ctx, std::move(undo), "Saving Current Data",
+                         "The data for " + name + " in the external library have not been changed." + kCrLf + kGearKept))
+            return SaveOutcome::Refused;
         return SaveOutcome::Saved;
     }
     const Answer answer = ctx.view.messageBox(
@@ -73,10 +104,13 @@ SaveOutcome AddAircraft(AppContext& ctx) {
                                                "Adding an Aircraft");
     if (name.empty()) return SaveOutcome::Declined;
     // A refused insertion keeps the edited gear on screen, so that nothing the user typed is lost.
+    LibraryUndo undo = undoPoint(s);
     if (!InsertExternal(ctx, name)) return SaveOutcome::Refused;
+    if (!writeOrUndo(ctx, std::move(undo), "Adding an Aircraft",
+                     name + " has not been added to the external library." + kCrLf + kGearKept))
+        return SaveOutcome::Refused;
     // The current aircraft is made equal to its record, so the following list clicks raise no prompt.
     LoadRecordIntoCurrent(s, s.CurAC);
-    WriteExternalLibrary(s, ctx.view);
     s.CurGroupIndex = s.library.LibGroupCount - 1;
     if (ctx.view.listIndex(ListId::lstACGroup) == s.CurGroupIndex) {
         GroupClick(ctx);
@@ -143,11 +177,13 @@ void RemoveAircraft(AppContext& ctx) {
             "Once removed, the data cannot be restored." + kCrLf + kCrLf + "Do you want to remove the data?",
         Buttons::YesNo);
     if (answer != Answer::Yes) return;
+    LibraryUndo undo = undoPoint(s);
     for (int i = s.CurAC; i < lib.LibCount; ++i) lib[i] = lib[i + 1];
-    s.SelectAfterRefill = s.CurAC;
     lib.LibCount -= 1;
+    if (!writeOrUndo(ctx, std::move(undo), "Removing an Aircraft", name + " has not been removed from the external library."))
+        return;
+    s.SelectAfterRefill = s.CurAC;
     LoadRecordIntoCurrent(s, s.CurAC);
-    WriteExternalLibrary(s, ctx.view);
     GroupClick(ctx);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The commands of the frame "Library Functions": Save, Add and Remove. Only the "External Library"
 // group can change; it stays sorted by name and is written to the external file after every change.
+// A change whose file was not written is put back (with a message), so that the library in the
+// program is always one that is in a file, and the gear on screen is kept.
 #include <string>
 
 #include "logic/ports/AppContext.h"
@@ -8,7 +10,8 @@
 namespace dunaro {
 
 // How a save or add ended: stored, declined by the user, or refused (the gear cannot be stored,
-// the name exists, the library is full), in which case the gear on screen is kept.
+// the name exists, the library is full, the file was not written), in which case the gear on
+// screen is kept.
 enum class SaveOutcome { Saved, Declined, Refused };
 
 SaveOutcome SaveAircraft(AppContext& ctx);

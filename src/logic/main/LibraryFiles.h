@@ -12,7 +12,7 @@ namespace dunaro {
 
 // Appends the aircraft of the library file at path to the library after record count and returns
 // the new last record number in count; LibCount follows count. Sets LibFormatTag and LibHeaderText
-// from the file. Every problem is shown through dialogs (a "File Error" box may offer Retry, which
+// from the file, and LibFileUnread to why aircraft of the file were not read. Every problem is shown through dialogs (a "File Error" box may offer Retry, which
 // reads again); the aircraft read before a problem are kept. The file is never written.
 LibraryReadOutcome readLibraryFile(ProgramState& s, Dialogs& dialogs, int& count, const std::string& path);
 
@@ -23,15 +23,18 @@ LibraryReadOutcome ReadExternalLibrary(ProgramState& s, Dialogs& dialogs, int& c
 
 // Rewrites the external library file from the records of the "External Library" group. The old
 // file is replaced only once the new one is complete. Failures are shown through FileErrorAnswer
-// (Retry repeats); false when the file could not be written.
+// (Retry repeats); false when the file could not be written. While the group holds only part of
+// the file (LibFileUnread) the file is not rewritten: a box says why and offers to write the
+// library to another file instead; true only when it was written there.
 bool WriteExternalLibrary(const ProgramState& s, Dialogs& dialogs);
 
 // Writes the text export "DUNARO Aircraft Data.txt" of records 1..LibCount into AppFolder, as
 // safely as the library file. False, after a message, when it could not be written.
 bool WriteLibraryExport(const ProgramState& s, Dialogs& dialogs);
 
-// The program's start: built-in aircraft, the external file (rewritten in the current format
-// when it was read completely), then the text export of the whole library.
+// The program's start: the new files that interrupted rewrites left removed, built-in aircraft,
+// the external file (rewritten in the current format when it was read completely), then the
+// text export of the whole library.
 void BuildLibrary(ProgramState& s, Dialogs& dialogs);
 
 }  // namespace dunaro

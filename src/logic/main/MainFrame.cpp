@@ -45,8 +45,10 @@ bool QueryUnload(AppContext& ctx) {
                                               Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) {
-        // A gear that could not be stored keeps the program open, so nothing is lost.
-        if (SaveAircraft(ctx) == SaveOutcome::Refused) return false;
+        // Unless the gear was stored and written, the program stays open, so nothing is lost: a
+        // gear that could not be stored, a file that was not written, and a question of the save
+        // (replace the data? the name?) answered No or cancelled.
+        if (SaveAircraft(ctx) != SaveOutcome::Saved) return false;
         LoadRecordIntoCurrent(s, s.CurAC);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
 #include "logic/main/InputNumber.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -47,8 +48,7 @@ void cbrDialog(AppContext& ctx) {
     double v = 0;
     if (!askDesignValue(ctx.view, dlg, v)) return;
     s.ac.DesignCBR = v;
-    s.results.clearFlexible();
-    FillOutputGrid(ctx);
+    discardResults(ctx, {Pavement::Flexible});
     PlotGear(ctx);
     ctx.view.setEnabled(Control::cmdACDesign, true);
 }
@@ -63,9 +63,8 @@ void kDialog(AppContext& ctx) {
     s.ac.DesignK = v / u.KFactor;
     SetupGrids(ctx);
     FillParmGrid(ctx);
-    s.results.clearRigid();
     s.MarkedWheel = 0;
-    FillOutputGrid(ctx);
+    discardResults(ctx, {Pavement::Rigid});
     PlotGear(ctx);
     ctx.view.setEnabled(Control::cmdPCCDesign, true);
     ctx.view.setEnabled(Control::cmdACNRigidCompute, false);

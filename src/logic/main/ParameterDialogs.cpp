@@ -1,5 +1,6 @@
 #include "logic/main/ParameterDialogs.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "logic/main/Grids.h"
 #include "logic/main/InputNumber.h"
 #include "logic/main/PassToCoverageUpdate.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -35,6 +37,7 @@ struct RangeDialog {
     std::string loText, hiText;         // the range as the prompt shows it
     std::string refusalOpening;         // "... cannot be less than "
     std::string loMessage, hiMessage;   // the bounds as the refusal shows them
+    std::string fractionRefusal;        // when set, only whole numbers are taken; a fraction gets this
 };
 
 // Shows the dialog and stores the typed value (converted to English units) when it lies within
@@ -55,6 +58,10 @@ bool askInRange(Dialogs& d, const RangeDialog& dlg, double& stored, bool* number
                      dlg.refusalOpening + dlg.loMessage + kCrLf + "or greater than " + dlg.hiMessage + "." + kCrLf +
                          kCrLf + "The old value has been retained.",
                      Buttons::Ok);
+        return false;
+    }
+    if (!dlg.fractionRefusal.empty() && v != std::floor(v)) {
+        d.messageBox("", dlg.fractionRefusal + kCrLf + kCrLf + "The old value has been retained.", Buttons::Ok);
         return false;
     }
     stored = english;
@@ -116,8 +123,12 @@ bool mainGearsDialog(AppContext& ctx) {
     CurrentAircraft& a = ctx.state.ac;
     RangeDialog dlg = plainRange("Changing Number of Main Gears", 1, 16, "#,###,##0", "0.00",
                                  "The number of main gears cannot be less than ");
+    // The count the computation uses is the count shown: whole gears only. A library file may
+    // still hold a fraction, which the prompt shows as it is.
+    dlg.fractionRefusal = "The number of main gears must be a whole number" + std::string(kCrLf) + "from " +
+                          dlg.loText + " to " + dlg.hiText + ".";
     dlg.promptLines = {"The current number of main",
-                       "gears for this aircraft is " + formatNumber(a.NMainGears, "#,###,##0") + "."};
+                       "gears for this aircraft is " + formatNumber(a.NMainGears, "#,###,##0.###") + "."};
     return askInRange(ctx.view, dlg, a.NMainGears);
 }
 
@@ -245,12 +256,13 @@ void ParmGridClick(AppContext& ctx, int row) {
 
     const bool alpha = row == ParmRow::InputAlpha;
     const bool cutoff = row == ParmRow::RigidCutoff;
-    if (!cutoff) s.results.clearFlexible();
-    if (!alpha) {
-        s.results.clearRigid();
+    if (alpha) {
+        discardResults(ctx, {Pavement::Flexible});
+    } else {
         s.MarkedWheel = 0;
+        if (cutoff) discardResults(ctx, {Pavement::Rigid});
+        else discardResults(ctx, {Pavement::Flexible, Pavement::Rigid});
     }
-    FillOutputGrid(ctx);
     PlotGear(ctx);
     if (!alpha && !cutoff && row != ParmRow::ConcreteStrength) UpdatePassToCoverage(ctx);
 }

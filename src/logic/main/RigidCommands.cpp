@@ -3,6 +3,7 @@
 #include "logic/main/PccCommands.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
+#include "logic/main/ResultsOnScreen.h"
 #include "logic/main/RunSupport.h"
 #include "logic/main/WheelEditor.h"
 
@@ -40,7 +41,7 @@ void RigidRunClick(AppContext& ctx) {
                                             Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
                                             "Stop Rigid",                 Control::cmdACNFlexCompute,
                                             "Rigid Computation Finished"};
-    runWithLockedWindow(ctx, kRigidRun, [&] { ctx.state.results.clearRigid(); }, [&] {
+    runWithLockedWindow(ctx, kRigidRun, [&] { discardResults(ctx, {Pavement::Rigid}); }, [&] {
         if (ctx.state.ac.DesignK != 0) {
             DesignPCCThickness(ctx);
         } else {

@@ -4,6 +4,7 @@
 #include "engine/aircraft/GearLoads.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -52,6 +53,8 @@ void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::func
     } catch (const std::exception& e) {
         reportUnexpectedError(ctx, e);
     }
+    // The details window shows the run's report, not the last of its progress texts.
+    showRunReport(ctx, p.running == &ProgramState::FlexRunning ? Pavement::Flexible : Pavement::Rigid);
     FillParmGrid(ctx);
     FillOutputGrid(ctx);
     PlotGear(ctx);

@@ -34,6 +34,7 @@ void changeSelectedCoordinate(AppContext& ctx, const Axis& axis) {
                                kCrLf + kCrLf + "Enter a new value in the range:" + kCrLf + kCrLf + loText + " to " +
                                hiText + "." + kCrLf + kCrLf + "Click Cancel at any time to retain the old value.";
     double v = 0;
+    bool moved = false;
     if (InputNumber(ctx.view, prompt, std::string("Changing Selected Wheel ") + axis.name, v)) {
         if (v < lo || v > hi) {
             ctx.view.messageBox("",
@@ -41,6 +42,7 @@ void changeSelectedCoordinate(AppContext& ctx, const Axis& axis) {
                                     "or greater than " + hiText + "." + kCrLf + kCrLf + "The old value has been retained.",
                                 Buttons::Ok);
         } else {
+            moved = v / u.LengthFactor != coordinate;
             coordinate = v / u.LengthFactor;
         }
     }
@@ -51,7 +53,13 @@ void changeSelectedCoordinate(AppContext& ctx, const Axis& axis) {
     ctx.view.setCaption(Control::lblXSelected, "");
     ctx.view.setCaption(Control::lblYSelected, "");
     SelectWheelClick(ctx);
-    PlotGear(ctx);
+    // A typed coordinate moves the wheel as a drag with "Move" does, so the results of the old
+    // gear are cleared in the same way (on screen too) rather than shown beside the new gear.
+    if (moved) {
+        WheelsChanged(ctx);
+    } else {
+        PlotGear(ctx);
+    }
 }
 
 }  // namespace

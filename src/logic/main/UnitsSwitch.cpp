@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "logic/main/Grids.h"
+#include "logic/main/WheelEditor.h"
 
 namespace dunaro {
 
@@ -16,6 +17,8 @@ void ApplyUnits(AppContext& ctx) {
         ctx.view.setCaption(Control::lblYSelected,
                             "Y Sel. = " + formatNumber(s.SelectedY * u.LengthFactor, "#,##0.00") + " " + u.LengthUnit);
     }
+    // The pointer labels keep the last position over the plot, now in the new units.
+    if (!ctx.view.caption(Control::lblXcoord).empty()) ShowPointerPosition(ctx);
     SetupGrids(ctx);
     FillParmGrid(ctx);
     FillOutputGrid(ctx);

@@ -9,6 +9,7 @@
 #include "engine/core/NumberFormat.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/PassToCoverageUpdate.h"
+#include "logic/main/ResultsOnScreen.h"
 
 namespace dunaro {
 
@@ -35,13 +36,6 @@ void recomputeTirePressure(AppContext& ctx, int wheels, const char* title) {
 void refuseLastWheel(AppContext& ctx) {
     ctx.view.messageBox("Removing a Wheel", std::string("The gear has only one wheel.") + kCrLf + "The wheel cannot be removed.",
                         Buttons::Ok);
-}
-
-// After a wheel was placed or removed: the results no longer belong to the gear.
-void gearChangedByEditor(AppContext& ctx) {
-    ClearResults(ctx);
-    PlotGear(ctx);
-    UpdatePassToCoverage(ctx);
 }
 
 // The nearest wheel to the pointer, however far away: its number into HitWheel and
@@ -80,10 +74,18 @@ void removeHitWheel(AppContext& ctx) {
         a.WheelX[k] = a.WheelX[k + 1];
         a.WheelY[k] = a.WheelY[k + 1];
     }
-    gearChangedByEditor(ctx);
+    WheelsChanged(ctx);
 }
 
 }  // namespace
+
+void WheelsChanged(AppContext& ctx) {
+    ClearResults(ctx);
+    PlotGear(ctx);
+    UpdatePassToCoverage(ctx);
+    // The cleared results leave the output grid and the details window as well.
+    discardResults(ctx, {Pavement::Flexible, Pavement::Rigid});
+}
 
 void AddWheelClick(AppContext& ctx) {
     ProgramState& s = ctx.state;
@@ -185,10 +187,16 @@ void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double 
     }
 }
 
+void ShowPointerPosition(AppContext& ctx) {
+    const ProgramState& s = ctx.state;
+    ctx.view.setCaption(Control::lblXcoord, pointerText("X", s.PointerX, s.units));
+    ctx.view.setCaption(Control::lblYcoord, pointerText("Y", s.PointerY, s.units));
+}
+
 void GearMouseMove(AppContext& ctx, WheelDrag& drag, double horizontal, double vertical) {
-    const UnitSystem& u = ctx.state.units;
-    ctx.view.setCaption(Control::lblXcoord, pointerText("X", vertical, u));
-    ctx.view.setCaption(Control::lblYcoord, pointerText("Y", horizontal, u));
+    ctx.state.PointerX = vertical;
+    ctx.state.PointerY = horizontal;
+    ShowPointerPosition(ctx);
     if (!drag.Dragging) return;
     // XOR drawing: the circle drawn again at the old place vanishes, so dragging never redraws
     // the plot.
@@ -229,7 +237,7 @@ void GearMouseUp(AppContext& ctx, WheelDrag& drag, MouseButton button) {
     a.WheelY[s.HitWheel] = drag.DragY;
     s.WheelEditPrev = mode;
     s.WheelEditMode = WheelEditStep::Idle;
-    gearChangedByEditor(ctx);
+    WheelsChanged(ctx);
 }
 
 void GearDblClick(AppContext& ctx) {

@@ -15,6 +15,11 @@ struct WheelDrag {
     float DragX = 0, DragY = 0;
 };
 
+// After a wheel was placed, moved, removed or given a typed coordinate: the results no longer
+// belong to the gear and are cleared (with the wheel selection), on screen too; the gear is drawn
+// again and its pass-to-coverage ratios follow.
+void WheelsChanged(AppContext& ctx);
+
 // Commands of the "Edit Wheels" frame.
 void AddWheelClick(AppContext& ctx);
 void MoveWheelClick(AppContext& ctx);
@@ -24,6 +29,10 @@ void RemoveWheelClick(AppContext& ctx);
 void SelectWheelClick(AppContext& ctx);
 // The hidden redraw button.
 void RedrawClick(AppContext& ctx);
+
+// The pointer labels lblXcoord and lblYcoord: the last pointer position over the plot, in the
+// units on screen.
+void ShowPointerPosition(AppContext& ctx);
 
 // Mouse events of picGear.
 void GearMouseDown(AppContext& ctx, WheelDrag& drag, MouseButton button, double horizontal, double vertical);

@@ -52,6 +52,8 @@ struct ProgramState {
     double SelectedX = 0, SelectedY = 0;
     int MarkedWheel = 0;
     bool GraphHidden = false;
+    double PointerX = 0, PointerY = 0;  // the last pointer position over the plot, in
+                                        // (X longitudinal, drawn vertically; Y lateral)
     // Why the contact radius and grid, or the pass-to-coverage ratios, of the current gear could
     // not be computed; empty when they could. lblMessage shows the first of the two.
     std::string GeometryFault, PassToCoverageFault;
@@ -63,6 +65,10 @@ struct ProgramState {
     std::string AppFolder;         // application folder followed by a separator
     std::string LibFileBase;       // "DUNAROaircraft" or "AircraftLibrary"
     std::string LibFormatTag, LibHeaderText;
+    // Why the "External Library" group lacks aircraft of the library file, which the start-up
+    // read only in part (LibraryFileContents::unread); empty when the group holds the whole file.
+    // While it is not empty the file is never rewritten.
+    std::string LibFileUnread;
 
     std::string externalLibraryPath() const { return AppFolder + LibFileBase + ".Ext"; }
 };

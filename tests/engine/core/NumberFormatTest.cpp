@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "support/MultiByteDecimalPoint.h"
+
 namespace dunaro {
 namespace {
 
@@ -42,6 +44,46 @@ TEST(FormatNumber, PatternsOfTheProgram) {
 TEST(FormatNumber, NotANumber) {
     EXPECT_EQ(formatNumber(std::nan(""), "0.00"), "NaN");
     EXPECT_EQ(formatNumber(INFINITY, "0"), "Infinity");
+}
+
+// The desktop program runs under the user's locale; its texts and files must not follow it.
+TEST(FormatNumber, TheUsersDecimalPointIsNeverUsed) {
+    testing::MultiByteDecimalPoint locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a multi-byte decimal point can be made here";
+    const FormatCase cases[] = {
+        {200000, "0", "200000"},
+        {150000.4, "#,###,##0", "150,000"},
+        {1.005, "0.00", "1.01"},
+        {-13.5, "0.000", "-13.500"},
+        {1e-20, "0.00", "0.00"},
+        {999.995, "#,##0.00", "1,000.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+    EXPECT_EQ(numberToText(2.5), " 2.5");
+    EXPECT_EQ(numberToText(-1234567.125), "-1234567.125");
+}
+
+TEST(ParseDecimal, DecimalNotationOnly) {
+    const struct {
+        const char* text;
+        std::errc error;
+        double value;
+    } cases[] = {
+        {"150", std::errc(), 150},       {"-13.5", std::errc(), -13.5},  {"+2.5e3", std::errc(), 2500},
+        {".5", std::errc(), 0.5},        {"10.", std::errc(), 10},       {"1E-2", std::errc(), 0.01},
+        {"1e999", std::errc::result_out_of_range, 0},
+        {"", std::errc::invalid_argument, 0},      {" 5", std::errc::invalid_argument, 0},
+        {"5 ", std::errc::invalid_argument, 0},    {"0x10", std::errc::invalid_argument, 0},
+        {"0x1p3", std::errc::invalid_argument, 0}, {"inf", std::errc::invalid_argument, 0},
+        {"nan", std::errc::invalid_argument, 0},   {"+-5", std::errc::invalid_argument, 0},
+        {"++5", std::errc::invalid_argument, 0},   {"+", std::errc::invalid_argument, 0},
+        {"1,000", std::errc::invalid_argument, 0}, {"1e", std::errc::invalid_argument, 0},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(parseDecimal(c.text, value), c.error) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
 }
 
 TEST(RightJustify, PadsOnTheLeftOnly) {

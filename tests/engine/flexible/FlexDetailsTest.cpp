@@ -1,5 +1,6 @@
 #include "engine/flexible/FlexDetails.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,20 @@ TEST(FlexDetails, ThicknessModeHasOneRowPerTableWithAcnZero) {
     EXPECT_EQ(lines[26].substr(10, 10), "      8.00");
     EXPECT_EQ(lines[26].substr(30), "      0.00");
     EXPECT_EQ(lines[27], "");
+}
+
+TEST(FlexDetails, MainGearCountIsTheOneTheLoadIsSharedBy) {
+    const struct {
+        double gears;
+        const char* line;
+    } cases[] = {{2, "Number of Main Gears =     2"}, {2.5, "Number of Main Gears =   2.5"}};
+    for (const auto& c : cases) {
+        FlexibleInput in = dualGear();
+        in.NMainGears = c.gears;
+        NoRunControl control;
+        const std::vector<std::string> lines = linesOf(WriteFlexDetails(in, computeFlexible(in, control)));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.gears;
+    }
 }
 
 TEST(FlexDetails, CategoriesAStoppedRunDidNotReachShowZeros) {

@@ -118,6 +118,15 @@ TEST_F(FlexibleCommandsTest, TickingTheRevisedAlphasClearsTheResults) {
     New06AlphasClick(app.ctx);
     EXPECT_TRUE(s.New06Alphas);
     EXPECT_EQ(app.view.boxes.back().title, "Use of Revised '06 Alpha Factors");
+    // Two paragraphs, each one line that the box wraps: no line end inside a paragraph.
+    const std::string notice = app.view.boxes.back().text;
+    const size_t gap = notice.find("\r\n\r\n");
+    ASSERT_NE(gap, std::string::npos);
+    EXPECT_EQ(notice.find_first_of("\r\n"), gap);
+    EXPECT_EQ(notice.find_first_of("\r\n", gap + 4), std::string::npos);
+    EXPECT_EQ(notice.find("  "), std::string::npos);
+    EXPECT_EQ(notice.rfind("In December 2006, ICAO accepted revisions", 0), 0u);
+    EXPECT_EQ(notice.substr(gap + 4, 10), "The TRELL ");
     EXPECT_EQ(s.results.ACNFlex[1], 0);
     EXPECT_EQ(s.FlexDetails, "");
     const size_t shown = app.view.boxes.size();

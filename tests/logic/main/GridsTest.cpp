@@ -113,7 +113,26 @@ TEST_F(GridsTest, OutputGridCaptionsAndWidths) {
     EXPECT_EQ(out(4, 0), " A");
     EXPECT_DOUBLE_EQ(app.view.gridColumnWidth(GridId::grdOutput, 0), 1.2 * 2);
     EXPECT_DOUBLE_EQ(app.view.gridColumnWidth(GridId::grdOutput, 1), 1.5 * 3);
-    EXPECT_DOUBLE_EQ(app.view.gridColumnWidth(GridId::grdParms, 0), 1.25 * 19);
+}
+
+TEST_F(GridsTest, EveryParameterCaptionFitsItsColumn) {
+    // At least as designed, 1.25 x " % GW on Main Gears", and wide enough for each caption with a
+    // blank after it: the metric thickness mode's " Tire Contact Area (mm^2)" kept its end off.
+    ProgramState& s = app.state;
+    s.ac.FlexPtoC = 12.34;
+    s.ac.RigidPtoC = 10.5;
+    for (bool acnMode : {true, false}) {
+        for (bool metric : {false, true}) {
+            s.ACNMode = acnMode;
+            s.ParmRows = acnMode ? 11 : 12;
+            setMetric(metric);
+            const double width = app.view.gridColumnWidth(GridId::grdParms, 0);
+            EXPECT_GE(width, 1.25 * 19);
+            for (int row = 0; row < s.ParmRows; ++row)
+                EXPECT_GE(width, app.view.textWidth(parmCaption(row) + " ")) << parmCaption(row);
+        }
+    }
+    EXPECT_EQ(parmCaption(ParmRow::Tire), " Tire Contact Area (mm^2)");
 }
 
 TEST_F(GridsTest, ThicknessModeShowsDesignValuesInRowFour) {

@@ -1,13 +1,19 @@
 #include "logic/main/LibraryCommands.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 #include "logic/main/MainFrame.h"
 #include "logic/main/AircraftSelection.h"
+#include "logic/main/LibraryFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/SmallLibrary.h"
 #include "support/TestApp.h"
 #include "logic/main/Grids.h"
@@ -231,6 +237,103 @@ TEST_F(LibraryCommandsTest, ClosingWithAChangedGear) {
     EXPECT_TRUE(QueryUnload(app.ctx));
     EXPECT_EQ(v.boxes.back().text, "Data for the current gear has changed.\r\n\r\nDo you want to save the new data\r\n"
                                    "before returning to windows?");
+    // Yes, save, and then No to adding the internal aircraft's copy, or no name for it: nothing
+    // was saved, so the program stays open with the gear.
+    v.answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(QueryUnload(app.ctx));
+    v.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_FALSE(QueryUnload(app.ctx));
+    EXPECT_EQ(v.prompts.back().title, "Adding an Aircraft");
+    EXPECT_EQ(s.ac.GrossWeight, 55000);
+}
+
+// Why a library command cannot write the external library file.
+enum class WriteFault {
+    FullDisk,    // the write fails part-way
+    ReadInPart,  // the start-up read only part of the file; the user declines another file
+};
+enum class LibraryCommand { Save, Add, Remove, CloseAndSave };
+
+struct FileNotWrittenTest : LibraryCommandsTest,
+                            ::testing::WithParamInterface<std::tuple<WriteFault, LibraryCommand>> {};
+
+// A command whose file is not written changes nothing: the library stays as in the file, the
+// gear on screen is kept, the program stays open, and the user is told.
+TEST_P(FileNotWrittenTest, TheCommandChangesNothingAndSaysSo) {
+    const auto [fault, command] = GetParam();
+    std::string file = "DUNAROFormat1\r\nStart Data\r\nMine\r\n100000\r\n1\r\n100 100\r\n1\r\n0 0\r\n"
+                       "200\r\n500\r\n0 0 0\r\n0 0 0\r\n";
+    if (fault == WriteFault::ReadInPart) file += "Many\r\n100000\r\n2\r\n95 95\r\n25\r\n";
+    std::ofstream(s.externalLibraryPath(), std::ios::binary) << file;
+    ReadExternalLibrary(s, v, s.library.LibCount);
+    selectGroupFromCode(app.ctx, 2);
+    ASSERT_EQ(s.ac.ACName, "Mine");
+    s.ac.GrossWeight = 61000;
+    const std::string before = fileText();
+    v.boxes.clear();
+
+    const struct {
+        std::deque<Answer> answers;
+        std::deque<std::string> inputs;
+        std::function<void()> run;
+        const char* title;
+    } commands[] = {
+        {{Answer::Yes}, {}, [&] { EXPECT_EQ(SaveAircraft(app.ctx), SaveOutcome::Refused); }, "Saving Current Data"},
+        {{}, {"Other"}, [&] { EXPECT_EQ(AddAircraft(app.ctx), SaveOutcome::Refused); }, "Adding an Aircraft"},
+        {{Answer::Yes}, {}, [&] { RemoveAircraft(app.ctx); }, "Removing an Aircraft"},
+        {{Answer::Yes, Answer::Yes}, {}, [&] { EXPECT_FALSE(QueryUnload(app.ctx)); }, "Saving Current Data"},
+    };
+    const auto& c = commands[static_cast<int>(command)];
+    v.answers = c.answers;
+    v.inputs = c.inputs;
+    if (fault == WriteFault::ReadInPart) {
+        v.answers.push_back(Answer::No);  // write the library to another file? no
+        c.run();
+    } else {
+        testing::FileSizeLimit fullDisk(10);  // less than the file of an empty library
+        if (!fullDisk.active()) GTEST_SKIP() << "file-size limit too low to test";
+        c.run();
+    }
+
+    ASSERT_GE(v.boxes.size(), 2u);
+    const testing::ShownBox& cause = v.boxes[v.boxes.size() - 2];
+    EXPECT_EQ(cause.title, fault == WriteFault::FullDisk ? "File Error" : "External Library Not Read Completely");
+    EXPECT_EQ(v.boxes.back().title, c.title);
+    EXPECT_EQ(v.boxes.back().text.rfind("The external library file " + s.externalLibraryPath() + "\r\nwas not written.", 0), 0u)
+        << v.boxes.back().text;
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(externalNames(), std::vector<std::string>{"Mine"});
+    EXPECT_EQ(v.list(ListId::lstLibFile), std::vector<std::string>{"Mine"});
+    EXPECT_EQ(s.library[6].GrossWeight, 100000);
+    EXPECT_EQ(s.ac.ACName, "Mine");
+    EXPECT_EQ(s.ac.GrossWeight, 61000) << "the gear on screen is kept";
+}
+
+std::string caseName(const ::testing::TestParamInfo<FileNotWrittenTest::ParamType>& info) {
+    const char* faults[] = {"FullDisk", "ReadInPart"};
+    const char* commands[] = {"Save", "Add", "Remove", "CloseAndSave"};
+    return std::string(faults[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           commands[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, FileNotWrittenTest,
+                         ::testing::Combine(::testing::Values(WriteFault::FullDisk, WriteFault::ReadInPart),
+                                            ::testing::Values(LibraryCommand::Save, LibraryCommand::Add,
+                                                              LibraryCommand::Remove, LibraryCommand::CloseAndSave)),
+                         caseName);
+
+TEST_F(LibraryCommandsTest, AnAddWrittenToAnotherFileKeepsTheLibraryFileAndTheNewAircraft) {
+    const std::string file = "DUNAROFormat1\r\nStart Data\r\nBad\r\nheavy\r\n";
+    std::ofstream(s.externalLibraryPath(), std::ios::binary) << file;
+    ReadExternalLibrary(s, v, s.library.LibCount);
+    v.answers = {Answer::Yes};
+    v.inputs = {"Copy", "copy.Ext"};
+    EXPECT_EQ(AddAircraft(app.ctx), SaveOutcome::Saved);
+    EXPECT_EQ(externalNames(), std::vector<std::string>{"Copy"});
+    EXPECT_EQ(fileText(), file);
+    std::ifstream in(folder / "copy.Ext", std::ios::binary);
+    const std::string copy{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(copy.find("Start Data\r\nCopy\r\n       50000\r\n"), std::string::npos) << copy;
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "logic/main/LibraryFiles.h"
 
 #include <algorithm>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/FileSizeLimit.h"
+#include "support/MultiByteDecimalPoint.h"
 #include "support/ScriptedDialogs.h"
 
 namespace dunaro {
@@ -220,8 +224,8 @@ TEST_F(LibraryFileTest, WriteThenReadGivesTheRecordsRounded) {
     ASSERT_EQ(t.library.LibCount, 5);
     const AircraftRecord& r = t.library[4];
     EXPECT_EQ(r.ACName, "  Round Trip 1 ");
-    EXPECT_EQ(r.GrossWeight, 150001.0f);  // whole numbers for weight and counts
-    EXPECT_EQ(r.NMainGears, 2.0f);
+    EXPECT_EQ(r.GrossWeight, 150001.0f);  // a whole number for the weight
+    EXPECT_EQ(r.NMainGears, 2.4f) << "a hand-made fractional count of main gears is kept";
     EXPECT_EQ(r.PctGWMainGears[1], 95.123f);  // three decimals for the others
     EXPECT_EQ(r.PctGWMainGears[2], 95.0f);
     EXPECT_EQ(r.NTires, 2);
@@ -244,6 +248,27 @@ TEST_F(LibraryFileTest, WriteThenReadGivesTheRecordsRounded) {
     EXPECT_EQ(t.LibFormatTag, "DUNAROFormat1");
     // The rewrite after the read gives the same file again.
     EXPECT_EQ(readFile(libPath()), written);
+}
+
+TEST_F(LibraryFileTest, StartUpRewriteIsTheSameInEveryLocale) {
+    const std::string text = kStandardHead + section("Twin 200000") + "Heavy\r\n200000\r\n2\r\n95.125 94.5\r\n1\r\n"
+                                                                     "-13.5 0.25\r\n180.75\r\n197.5\r\n0 0 0\r\n0 0 0\r\n";
+    writeFile(libPath(), text);
+    ProgramState plain = makeState(folder, 2);
+    ASSERT_EQ(read(plain), LibraryReadOutcome::Complete);
+    const std::string inTheCLocale = readFile(libPath());
+    EXPECT_NE(inTheCLocale.find("      200000\r\n"), std::string::npos);
+
+    testing::MultiByteDecimalPoint locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a multi-byte decimal point can be made here";
+    writeFile(libPath(), text);
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::Complete);
+    EXPECT_EQ(s.library[4].GrossWeight, 200000.0f);
+    EXPECT_EQ(readFile(libPath()), inTheCLocale);
+    ASSERT_TRUE(WriteLibraryExport(s, dialogs));
+    EXPECT_EQ(readFile(folder.path() / "DUNARO Aircraft Data.txt").find(testing::MultiByteDecimalPoint::kPoint),
+              std::string::npos);
 }
 
 TEST_F(LibraryFileTest, ExternalRecordsKeepNothingOfAnOldSlot) {
@@ -512,44 +537,6 @@ TEST_F(LibraryFileTest, FieldThatIsNotANumberStopsReading) {
     }
 }
 
-TEST_F(LibraryFileTest, MissingEmptyOrUnmarkedFileLoadsNothing) {
-    const std::string path = libPath().string();
-    struct Case {
-        const char* what;
-        bool create;
-        std::string text;
-        LibraryReadOutcome outcome;
-        std::string title;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"missing", false, "", LibraryReadOutcome::NoFile, "No External Aircraft Library File",
-         "An external aircraft library file named DUNAROaircraft.Ext\r\ndoes not exist in " + folder.appFolder() + "."},
-        {"empty", true, "", LibraryReadOutcome::EmptyFile, "Empty External Aircraft Library File",
-         "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now."},
-        {"no marker", true, "DUNAROFormat1\r\nnotes\r\n" + section("Lost"), LibraryReadOutcome::NoStartMarker,
-         "No Start Data Marker",
-         "The Start Data marker does not exist in " + path + ".\r\n\r\nAircraft data cannot be read."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove(libPath());
-        if (c.create) writeFile(libPath(), c.text);
-        ProgramState s = makeState(folder, 2);
-        testing::ScriptedDialogs d;
-        EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
-        EXPECT_EQ(s.library.LibCount, 2);
-        ASSERT_EQ(d.boxes.size(), 1u);
-        EXPECT_EQ(d.boxes[0].title, c.title);
-        EXPECT_EQ(d.boxes[0].text, c.message);
-        EXPECT_EQ(d.boxes[0].buttons, Buttons::Ok);
-        EXPECT_EQ(fs::exists(libPath()), c.create);
-        if (c.create) {
-            EXPECT_EQ(readFile(libPath()), c.text);
-        }
-    }
-}
-
 TEST_F(LibraryFileTest, UnreadableFileIsReported) {
     fs::create_directory(libPath());  // a folder where the file should be
     ProgramState s = makeState(folder, 2);
@@ -558,6 +545,172 @@ TEST_F(LibraryFileTest, UnreadableFileIsReported) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "File Error");
     EXPECT_EQ(dialogs.boxes[0].text, "Can't open " + libPath().string() + " for that type of access.");
+}
+
+// A file that gives no aircraft is told in its box and left as it is. A pipe or a device could
+// block the start for ever or never end, and a file far larger than any library is no library:
+// none of them is read.
+TEST_F(LibraryFileTest, AFileThatGivesNoAircraftIsToldAndLeftAlone) {
+    const std::string path = libPath().string();
+    const std::string emptyText = "File " + path + " is empty or does not exist.\r\n\r\nNo action will be taken now.";
+    const auto file = [&](const std::string& text) { return [&, text] { writeFile(libPath(), text); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        LibraryReadOutcome outcome;
+        std::string title;
+        std::string message;  // empty: not compared
+    };
+    const Case cases[] = {
+        {"missing", [] {}, LibraryReadOutcome::NoFile, "No External Aircraft Library File",
+         "An external aircraft library file named DUNAROaircraft.Ext\r\ndoes not exist in " + folder.appFolder() + "."},
+        {"empty", file(""), LibraryReadOutcome::EmptyFile, "Empty External Aircraft Library File", emptyText},
+        // An empty file saved by an editor as "UTF-8 with BOM".
+        {"only a byte-order mark", file("\xEF\xBB\xBF"), LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File", emptyText},
+        {"the null device", [&] { fs::create_symlink("/dev/null", libPath()); }, LibraryReadOutcome::EmptyFile,
+         "Empty External Aircraft Library File", ""},
+        {"no marker", file("DUNAROFormat1\r\nnotes\r\n" + section("Lost")), LibraryReadOutcome::NoStartMarker,
+         "No Start Data Marker",
+         "The Start Data marker does not exist in " + path + ".\r\n\r\nAircraft data cannot be read."},
+        {"a pipe without a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, LibraryReadOutcome::ReadError,
+         "Not a Library File",
+         "File " + path + " is not a regular file\r\n(it is a device, a pipe or a socket).\r\n\r\n"
+                          "No aircraft will be loaded from it."},
+        {"a device without end", [&] { fs::create_symlink("/dev/zero", libPath()); }, LibraryReadOutcome::ReadError,
+         "Not a Library File", ""},
+        {"a file far larger than a library",
+         [&] {
+             writeFile(libPath(), fileOfSections(1));
+             fs::resize_file(libPath(), 16 * 1024 * 1024 + 1);  // sparse: takes no room on the disk
+         },
+         LibraryReadOutcome::ReadError, "Library File Too Large",
+         "File " + path + " is larger than 16 MB.\r\nA library of 512 aircraft is far smaller,\r\n"
+                          "so this is not a library file.\r\n\r\nNo aircraft will be loaded from it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(libPath());
+        c.make();
+        const fs::file_type type = fs::symlink_status(libPath()).type();
+        const std::string text = type == fs::file_type::regular ? readFile(libPath()) : "";
+        ProgramState s = makeState(folder, 2);
+        testing::ScriptedDialogs d;
+        EXPECT_EQ(ReadExternalLibrary(s, d, s.library.LibCount), c.outcome);
+        EXPECT_EQ(s.library.LibCount, 2);
+        ASSERT_EQ(d.boxes.size(), 1u);
+        EXPECT_EQ(d.boxes[0].title, c.title);
+        if (!c.message.empty()) {
+            EXPECT_EQ(d.boxes[0].text, c.message);
+        }
+        EXPECT_EQ(d.boxes[0].buttons, Buttons::Ok);
+        EXPECT_EQ(fs::symlink_status(libPath()).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(readFile(libPath()), text);
+        }
+    }
+}
+
+// A library read only in part would lose the aircraft that were not read if the file were
+// rewritten: the file is left alone, the box names the file and why, and offers another file.
+TEST_F(LibraryFileTest, AFileReadInPartIsNeverRewritten) {
+    const std::string path = libPath().string();
+    std::string manyTires = "Many\r\n100000\r\n2\r\n95 95\r\n25\r\n";
+    for (int k = 0; k < 25; ++k) manyTires += "0 0\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string unread;  // empty: the read holds the whole file
+    };
+    const Case cases[] = {
+        {"too many tires", [&] { writeFile(libPath(), fileOfSections(1) + manyTires); },
+         "the aircraft Many has 25 tires, more than the 24 a library aircraft can have"},
+        {"a negative number of tires",
+         [&] { writeFile(libPath(), fileOfSections(1) + "Neg\r\n100000\r\n2\r\n95 95\r\n-1\r\n150\r\n"); },
+         "the aircraft Neg has -1 tires"},
+        {"a field that is not a number", [&] { writeFile(libPath(), fileOfSections(1) + "Bad\r\nheavy\r\n"); },
+         "a field of the aircraft Bad is not a number"},
+        {"a number too large", [&] { writeFile(libPath(), fileOfSections(1) + "Huge\r\n1e300\r\n"); },
+         "a number of the aircraft Huge is too large"},
+        {"a last aircraft cut short", [&] { writeFile(libPath(), fileOfSections(1) + "Half\r\n100000\r\n2\r\n"); },
+         "the aircraft Half ends before its data does"},
+        {"more aircraft than the library has room for", [&] { writeFile(libPath(), fileOfSections(3)); },
+         "the aircraft after the first 2 do not fit in the library (at most 512 aircraft in all)"},
+        {"no marker", [&] { writeFile(libPath(), "DUNAROFormat1\r\n" + section("Lost")); }, "it has no Start Data marker"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"a folder", [&] { fs::create_directory(libPath()); }, "it cannot be read (Is a directory)"},
+        {"complete", [&] { writeFile(libPath(), fileOfSections(1)); }, ""},
+        {"empty", [&] { writeFile(libPath(), ""); }, ""},
+        {"missing", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(libPath());
+        c.make();
+        ProgramState s = makeState(folder, 510);  // room for two aircraft
+        testing::ScriptedDialogs atStart;
+        ReadExternalLibrary(s, atStart, s.library.LibCount);
+        EXPECT_EQ(s.LibFileUnread, c.unread);
+        if (c.unread.empty()) continue;
+        const std::string before = fs::is_regular_file(libPath()) ? readFile(libPath()) : "";
+        const auto entries = folderEntries(folder.path());
+
+        testing::ScriptedDialogs d;
+        d.answers = {Answer::No};
+        EXPECT_FALSE(WriteExternalLibrary(s, d));
+        ASSERT_EQ(d.boxes.size(), 1u);
+        EXPECT_EQ(d.boxes[0].title, "External Library Not Read Completely");
+        EXPECT_EQ(d.boxes[0].text, "The external library file " + path + "\r\nwas not read completely at start-up: " +
+                                       c.unread +
+                                       ".\r\n\r\nThe file is left unchanged, so that none of its aircraft are lost."
+                                       "\r\n\r\nDo you want to write the external library with this change\r\n"
+                                       "to another file?");
+        EXPECT_EQ(d.boxes[0].buttons, Buttons::YesNo);
+        if (fs::is_regular_file(libPath())) {
+            EXPECT_EQ(readFile(libPath()), before);
+        }
+        EXPECT_EQ(folderEntries(folder.path()), entries);
+    }
+}
+
+TEST_F(LibraryFileTest, ALibraryReadInPartCanBeWrittenToAnotherFile) {
+    const std::string text = fileOfSections(1) + "Bad\r\nheavy\r\n";
+    writeFile(libPath(), text);
+    writeFile(folder.path() / "older.Ext", "an older copy");
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::ReadError);
+    addExternal(s, "Added");
+    struct Case {
+        std::string name;
+        std::deque<Answer> answers;  // after the Yes to another file
+        bool written;
+    };
+    const Case cases[] = {
+        {"DUNAROaircraft.Ext", {}, false},                                  // the library file itself
+        {libPath().string(), {}, false},
+        {"older.Ext", {Answer::No}, false},                                 // replace it? no
+        {"older.Ext", {Answer::Yes}, true},
+        {"", {}, false},                                                    // the name cancelled
+        {(folder.path() / "copy.Ext").string(), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptedDialogs d;
+        d.answers = c.answers;
+        d.answers.push_front(Answer::Yes);
+        d.inputs = {c.name};
+        EXPECT_EQ(WriteExternalLibrary(s, d), c.written);
+        EXPECT_TRUE(d.answers.empty());
+        ASSERT_EQ(d.prompts.size(), 1u);
+        EXPECT_EQ(d.prompts[0].title, "Writing the External Library");
+        EXPECT_EQ(d.prompts[0].prompt, "Enter the name of the file to write the external library to.\r\n\r\n"
+                                       "A name without a folder is taken in\r\n" + folder.appFolder() + ".");
+        EXPECT_EQ(readFile(libPath()), text);
+    }
+    EXPECT_EQ(readFile(folder.path() / "older.Ext"), readFile(folder.path() / "copy.Ext"));
+    const std::string copy = readFile(folder.path() / "copy.Ext");
+    EXPECT_NE(copy.find("\r\nAircraft 1\r\n"), std::string::npos);
+    EXPECT_NE(copy.find("\r\nAdded\r\n"), std::string::npos);
 }
 
 // ---- Failed writes keep the old file -----------------------------------------------------------
@@ -581,20 +734,14 @@ TEST_F(LibraryFileTest, DirectoryInTheWayIsReported) {
 }
 
 TEST_F(LibraryFileTest, FullDiskKeepsTheOldFile) {
-    // A file-size limit makes the write fail part-way as a full disk does, whoever runs the test.
     const std::string old = fileOfSections(3);
     writeFile(libPath(), old);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 100) GTEST_SKIP() << "file-size limit too low to test";
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteExternalLibrary(stateWithOneExternal(folder), dialogs);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        testing::FileSizeLimit fullDisk(100);
+        if (!fullDisk.active()) GTEST_SKIP() << "file-size limit too low to test";
+        written = WriteExternalLibrary(stateWithOneExternal(folder), dialogs);
+    }
     EXPECT_FALSE(written);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "The disk is full.");
@@ -626,6 +773,79 @@ TEST_F(LibraryFileTest, MissingFolderIsReported) {
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].text, "The path for " + s.AppFolder + "DUNAROaircraft.Ext doesn't exist.");
     EXPECT_EQ(dialogs.boxes[1].text, "The path for " + s.AppFolder + "DUNARO Aircraft Data.txt doesn't exist.");
+}
+
+// ---- Links and interrupted rewrites -------------------------------------------------------------
+
+TEST_F(LibraryFileTest, ALinkedLibraryFileIsRewrittenAtItsTarget) {
+    // DUNAROaircraft.Ext -> shared.Ext -> real/mine.Ext, each link relative to its own folder.
+    fs::create_directory(folder.path() / "real");
+    const fs::path target = folder.path() / "real" / "mine.Ext";
+    writeFile(target, "DUNAROFormat1\nStart Data\n" + section("Linked Twin", "\n"));
+    fs::create_symlink("real/mine.Ext", folder.path() / "shared.Ext");
+    fs::create_symlink("shared.Ext", libPath());
+    ProgramState s = makeState(folder, 2);
+    ASSERT_EQ(read(s), LibraryReadOutcome::Complete);  // and rewritten in the current format
+    // A file its owner may not read keeps its other permissions, but the new one can be read
+    // again at the next start.
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteExternalLibrary(s, dialogs));
+
+    EXPECT_TRUE(fs::is_symlink(libPath()));
+    EXPECT_EQ(fs::read_symlink(libPath()), "shared.Ext");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "shared.Ext"));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string rewritten = readFile(target);
+    EXPECT_EQ(rewritten.find("\r\nLinked Twin\r\n      100000\r\n"), std::string("DUNAROFormat1\r\nStart Data").size());
+    EXPECT_EQ(folderEntries(folder.path() / "real"), std::vector<std::string>{"mine.Ext"});
+    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"DUNAROaircraft.Ext", "real", "shared.Ext"}));
+}
+
+// A process id that no process has: a child that has ended and been waited for.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(LibraryFileTest, StartUpRemovesNewFilesThatInterruptedRewritesLeft) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string lib = "DUNAROaircraft.Ext", data = "DUNARO Aircraft Data.txt";
+    struct Case {
+        std::string name;
+        bool removed;
+        bool old = false;       // last written two hours ago
+        bool folder = false;
+    };
+    const Case cases[] = {
+        {lib + ".new-" + ended + "-0", true},
+        {lib + ".new-" + ended + "-17", true},
+        {data + ".new-" + ended + "-0", true},
+        {lib + ".new-" + std::to_string(::getpid()) + "-0", true},  // an earlier process of this id
+        {lib + ".new-" + running + "-0", false},                   // a rewrite under way elsewhere
+        {lib + ".new-" + running + "-1", true, true},              // the id since taken by another process
+        {lib + ".new-" + ended + "-0.mine", false},
+        {lib + ".new-" + ended, false},
+        {lib + ".new--" + ended + "-0", false},
+        {"Other.Ext.new-" + ended + "-0", false},
+        {lib + ".new-" + ended + "-2", false, false, true},
+    };
+    writeFile(libPath(), fileOfSections(1));
+    for (const Case& c : cases) {
+        const fs::path p = folder.path() / c.name;
+        if (c.folder) {
+            fs::create_directory(p);
+        } else {
+            writeFile(p, "part of a file");
+        }
+        if (c.old) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    ProgramState s = makeState(folder, 0);
+    BuildLibrary(s, dialogs);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
+    EXPECT_EQ(s.library[s.library.LibCount].ACName, "Aircraft 1");
 }
 
 // ---- File name and export -------------------------------------------------------------------

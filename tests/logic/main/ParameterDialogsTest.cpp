@@ -115,15 +115,43 @@ TEST_F(ParameterDialogsTest, BoundsAreAccepted) {
     type("16");
     clickRow(ParmRow::NMainGears);
     EXPECT_EQ(s.ac.NMainGears, 16);
-    type("2.5");
-    clickRow(ParmRow::NMainGears);
-    EXPECT_EQ(s.ac.NMainGears, 2.5) << "fractional gear counts are accepted";
     type("0");
     clickRow(ParmRow::InputAlpha);
     EXPECT_EQ(s.ac.InputAlpha, 0);
     type("100");
     clickRow(ParmRow::RigidCutoff);
     EXPECT_EQ(s.ac.RigidCutoff, 100);
+}
+
+TEST_F(ParameterDialogsTest, MainGearsAreWholeAndShownAsStored) {
+    const std::string fraction =
+        "The number of main gears must be a whole number\r\nfrom 1 to 16.\r\n\r\nThe old value has been retained.";
+    const struct {
+        const char* typed;
+        double stored;  // 2.5, the fraction a library file gave, when refused
+        std::string refusal;
+    } cases[] = {
+        {"3", 3, ""},
+        {"4.0", 4, ""},
+        {"1e1", 10, ""},
+        {"2.5", 2.5, fraction},
+        {"15.999", 2.5, fraction},
+        {"16.5", 2.5, "The number of main gears cannot be less than 1.00\r\nor greater than 16.00.\r\n\r\n"
+                       "The old value has been retained."},
+    };
+    for (const auto& c : cases) {
+        s.ac.NMainGears = 2.5;
+        FillParmGrid(app.ctx);
+        EXPECT_EQ(app.view.gridText(GridId::grdParms, ParmRow::NMainGears, 1), "2.5") << "the count used, not 3";
+        app.view.boxes.clear();
+        type(c.typed);
+        clickRow(ParmRow::NMainGears);
+        EXPECT_EQ(app.view.prompts.back().prompt,
+                  "The current number of main\r\ngears for this aircraft is 2.5.\r\n\r\nEnter a new value in the "
+                  "range:\r\n\r\n1 to 16.\r\n\r\nClick Cancel at any time to retain the old value.");
+        EXPECT_EQ(s.ac.NMainGears, c.stored) << c.typed;
+        EXPECT_EQ(lastBox(), c.refusal) << c.typed;
+    }
 }
 
 TEST_F(ParameterDialogsTest, AlphaKeepsRigidResultsAndCutoffKeepsFlexible) {

@@ -19,9 +19,11 @@ struct RigidCommandsTest : ::testing::Test {
 };
 
 TEST_F(RigidCommandsTest, RunFillsTheCategoriesAndRestoresTheWindow) {
-    std::string captionDuringRun;
+    std::string captionDuringRun, progress;
     app.view.onEvents = [&] {
-        if (s.RigidRunning) captionDuringRun = app.view.caption(Control::cmdACNRigidCompute);
+        if (!s.RigidRunning) return;
+        captionDuringRun = app.view.caption(Control::cmdACNRigidCompute);
+        if (s.results.ACNRigid[4] != 0 && progress.empty()) progress = app.output.text();
     };
     RigidRunClick(app.ctx);
     EXPECT_EQ(captionDuringRun, "Stop Rigid");
@@ -34,9 +36,11 @@ TEST_F(RigidCommandsTest, RunFillsTheCategoriesAndRestoresTheWindow) {
     }
     EXPECT_GT(s.MarkedWheel, 0) << "the run marks the critical wheel it chose";
     EXPECT_EQ(s.RigidDetails.rfind("D-100, English Units\r\n", 0), 0u);
-    // One progress line per category in the auxiliary text.
-    const std::string progress = app.output.text();
+    // One progress line per category in the auxiliary text while the run is under way; the
+    // finished report in its place at the end.
     EXPECT_EQ(std::count(progress.begin(), progress.end(), '\n'), 4);
+    EXPECT_EQ(app.output.text(), s.RigidDetails);
+    EXPECT_EQ(app.output.selectedPavementType(), 1);
     EXPECT_TRUE(app.view.isEnabled(Control::cmdACNFlexCompute));
     EXPECT_TRUE(app.view.isEnabled(Control::lstACGroup));
 }

@@ -65,8 +65,10 @@ TEST_F(SelectedWheelDialogsTest, XDialogPromptAndAcceptedValue) {
     for (const auto& op : app.gear.of(DrawOp::Circle))
         if (op.solid && op.fore == kBlack && op.x1 == -17 && op.y1 == 30) moved = true;
     EXPECT_TRUE(moved) << "the wheel is drawn at its new place";
-    EXPECT_EQ(s.results.ACNFlex[2], 33) << "a typed coordinate keeps the results";
-    EXPECT_EQ(a.FlexPtoC, 9.99) << "and the pass-to-coverage ratios";
+    // The wheel moved as with "Move": the results of the old gear are cleared and the
+    // pass-to-coverage ratios follow the new gear.
+    EXPECT_EQ(s.results.ACNFlex[2], 0);
+    EXPECT_NE(a.FlexPtoC, 9.99);
 }
 
 TEST_F(SelectedWheelDialogsTest, RangeIsPlusMinus1000Inches) {

@@ -341,5 +341,27 @@ TEST_F(WheelEditorTest, PointerPositionRoundedToATenthBeforeConversion) {
     }
 }
 
+TEST_F(WheelEditorTest, PointerLabelsFollowTheUnitsSwitch) {
+    selectDualTandem();
+    const auto units = [&](bool metric) {
+        app.view.setChecked(Control::chkUnitsConversion, metric);
+        ApplyUnits(app.ctx);
+    };
+    units(true);
+    EXPECT_EQ(app.view.caption(Control::lblXcoord), "") << "no position before the pointer was over the plot";
+    move(2.25, 2.35);
+    const struct {
+        bool metric;
+        const char* x;
+        const char* y;
+    } cases[] = {{false, "  X = 2.4 in", "  Y = 2.2 in"}, {true, "  X = 61.0 mm", "  Y = 55.9 mm"},
+                 {false, "  X = 2.4 in", "  Y = 2.2 in"}};
+    for (const auto& c : cases) {
+        units(c.metric);
+        EXPECT_EQ(app.view.caption(Control::lblXcoord), c.x);
+        EXPECT_EQ(app.view.caption(Control::lblYcoord), c.y);
+    }
+}
+
 }  // namespace
 }  // namespace dunaro

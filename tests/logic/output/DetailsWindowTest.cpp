@@ -177,5 +177,21 @@ TEST_F(DetailsWindowLogic, DetailsAfterAFlexibleRunShowsItsReport) {
     EXPECT_EQ(out.text().rfind("Ground Flotation Program Results, English Units\r\n", 0), 0u);
 }
 
+TEST_F(DetailsWindowLogic, AnOpenWindowShowsTheFinishedReportAfterARun) {
+    app.useBuiltinLibrary();
+    app.select("D-100");
+    openDetails();
+    ASSERT_EQ(out.selectedPavementType(), 1) << "no flexible details yet";
+    std::string progress;
+    app.view.onEvents = [&] {
+        if (app.state.FlexRunning && progress.empty()) progress = out.text();
+    };
+    FlexibleRunClick(app.ctx);
+    EXPECT_EQ(progress.rfind("Computing ACN for CBR = ", 0), 0u) << "the run shows its progress there";
+    ASSERT_FALSE(app.state.FlexDetails.empty());
+    EXPECT_EQ(out.text(), app.state.FlexDetails);
+    EXPECT_EQ(out.selectedPavementType(), 0);
+}
+
 }  // namespace
 }  // namespace dunaro
