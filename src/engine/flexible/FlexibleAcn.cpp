@@ -6,6 +6,7 @@
 #include "engine/flexible/Alpha.h"
 #include "engine/flexible/CbrCurve.h"
 #include "engine/core/CheckedMath.h"
+#include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/units/Units.h"
 
@@ -62,10 +63,16 @@ void checkInputs(const FlexibleInput& in) {
 }
 
 // One grid axis from its triple; the fallback covers 0 to half the largest tire coordinate along
-// the axis (0 when every coordinate is negative) in ten points.
-void gridAxis(double origin, double end, double count, const OneBased<double, kMaxWheels>& coordinate, int nTires,
-              double& g0, double& step, int& n) {
+// the axis (0 when every coordinate is negative) in ten points. axis names the record's direction
+// ("X" longitudinal, "Y" lateral) in the message about a grid too fine to compute.
+void gridAxis(double origin, double end, double count, const char* axis, const OneBased<double, kMaxWheels>& coordinate,
+              int nTires, double& g0, double& step, int& n) {
     if (count > kFallbackCountLimit) {
+        if (std::nearbyint(count) > kFlexMaxGridPoints)
+            throw ComputationError(kErrOverflow, kSource,
+                                   "The response grid has " + formatNumber(count, "#,##0") + " points along " + axis +
+                                       ": a flexible run takes at most " + formatNumber(kFlexMaxGridPoints, "0") +
+                                       " per direction (the default grid has 9 to 35, which is all the method needs).");
         g0 = origin;
         step = checkedDivide(end - origin, count - 1, kSource);
         n = checkedInt16(count, kSource);
@@ -204,8 +211,8 @@ FlexGear PrepareFlexInputs(const FlexibleInput& in) {
     g.nTires = in.NWheels;
     // The engine's X is the lateral direction (the aircraft's WheelY and grid Y triple), its Y the
     // longitudinal one.
-    gridAxis(in.GridYOrigin, in.GridYMax, in.GridNY, in.WheelY, in.NWheels, g.gx0, g.dgx, g.ngx);
-    gridAxis(in.GridXOrigin, in.GridXMax, in.GridNX, in.WheelX, in.NWheels, g.gy0, g.dgy, g.ngy);
+    gridAxis(in.GridYOrigin, in.GridYMax, in.GridNY, "Y", in.WheelY, in.NWheels, g.gx0, g.dgx, g.ngx);
+    gridAxis(in.GridXOrigin, in.GridXMax, in.GridNX, "X", in.WheelX, in.NWheels, g.gy0, g.dgy, g.ngy);
     for (int k = 1; k <= g.nTires; ++k) {
         g.x[k] = in.WheelY[k];
         g.y[k] = in.WheelX[k];

@@ -23,6 +23,12 @@ namespace dunaro {
 
 constexpr int kFlexMaxTires = 32;  // tires the engine takes on one evaluation gear
 
+// Points per direction of the response grid a run takes. The default grid of a gear has 9 to 35,
+// a third of the contact radius apart, which is all the method needs; a record's own grid may be
+// finer, but the time of a run grows with the product of the two counts, and 200 x 200 points
+// already take seconds on a 24-tire gear.
+constexpr int kFlexMaxGridPoints = 200;
+
 // What a run reads: a copy of the current aircraft and the run settings.
 struct FlexibleInput {
     std::string ACName;
@@ -98,7 +104,8 @@ using FlexCategoryObserver = std::function<void(int category, const FlexibleResu
 // honours a stop request; sets the progress text "Computing ACN for CBR = " + CBR at the start of
 // each category. An ACN is stored only when DesignCBR is 0 and Coverages is exactly 10,000.
 // Throws ComputationError on a run-time fault: a zero tire pressure, gear or wheel count (11, or 6
-// for 0 / 0), more than 32 tires (9), a NaN or infinite input (5), overflow (6).
+// for 0 / 0), more than 32 tires (9), a NaN or infinite input (5), overflow (6), a response grid
+// of more than kFlexMaxGridPoints points in a direction (6, with a description that says so).
 FlexibleResult computeFlexible(const FlexibleInput& input, RunControl& control,
                                const FlexCategoryObserver& onCategory = {});
 

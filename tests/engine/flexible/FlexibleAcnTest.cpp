@@ -306,6 +306,40 @@ TEST(FlexibleAcn, RunTimeFaultsRaiseTheirErrorNumbers) {
     }
 }
 
+TEST(FlexibleAcn, AResponseGridBeyondTwoHundredPointsADirectionIsRefused) {
+    // A record's own grid may be finer than the default, up to 200 points a direction; a finer
+    // one is refused before the run starts, with a message that says why.
+    const struct {
+        double nx, ny;
+        const char* refused;  // the start of the description, or none
+    } cases[] = {
+        {200, 9, nullptr},
+        {9, 200, nullptr},
+        {201, 9, "The response grid has 201 points along X: a flexible run takes at most 200 per direction"},
+        {9, 250, "The response grid has 250 points along Y: a flexible run takes at most 200 per direction"},
+        {200.5, 9, nullptr},  // the count is rounded as the run rounds it, halves to even
+    };
+    for (const auto& c : cases) {
+        FlexibleInput in = dualGear();
+        in.GridNX = c.nx;
+        in.GridXMax = 10;
+        in.GridNY = c.ny;
+        NoRunControl control;
+        SCOPED_TRACE(std::to_string(c.nx) + " x " + std::to_string(c.ny));
+        if (!c.refused) {
+            EXPECT_EQ(computeFlexible(in, control).end, FlexRunEnd::Completed);
+            continue;
+        }
+        try {
+            computeFlexible(in, control);
+            ADD_FAILURE() << "computed";
+        } catch (const ComputationError& e) {
+            EXPECT_EQ(e.number(), kErrOverflow);
+            EXPECT_EQ(e.description().rfind(c.refused, 0), 0u) << e.description();
+        }
+    }
+}
+
 TEST(NextThickness, FirstStepInterpolatesFromThreeHundredAtZeroDepth) {
     // Lower pair (300, 0), upper pair (30, 10): log-linear in CBR to the target 10,
     // t = 10 * (log 10 - log 300) / (log 30 - log 300) = 10 * log10(30) = 14.771.
