@@ -135,9 +135,10 @@ bool largestDeflection(const FlexGear& g, double t, RunControl& control, double&
 
 struct CategoryOutcome {
     FlexRunEnd end = FlexRunEnd::Completed;
-    double eswl = 0;  // lb
-    double cbr = 0;   // CBR the final thickness requires
-    double t = 0;     // final thickness, in
+    double eswl = 0;    // lb
+    double cbr = 0;     // CBR the final thickness requires
+    double t = 0;       // final thickness, in
+    std::string fault;  // why a search beyond the curve ended
 };
 
 // Searches the thickness at which the CBR the ESWL requires equals the target CBR.
@@ -165,6 +166,10 @@ CategoryOutcome solveCategory(const FlexGear& g, double alpha, double target, Ru
             while (n <= kCbrCurvePoints && !(kCBRCurve[n].x > G)) ++n;
             if (n > kCbrCurvePoints) {
                 out.end = FlexRunEnd::BeyondCurve;
+                out.fault = "a trial thickness of " + formatNumber(t, "0.00") +
+                            " in lies beyond the end of the CBR curve (t / (alpha x sqrt(A)) = " +
+                            formatNumber(G, "0.00") + ", the curve ends at " +
+                            formatNumber(kCBRCurve[kCbrCurvePoints].x, "0.0") + ")";
                 return out;
             }
             const CbrPoint& lo = kCBRCurve[n - 1];
@@ -292,9 +297,15 @@ FlexibleResult computeFlexible(const FlexibleInput& in, RunControl& control, con
         const double target = run.TargetCBR[i];
         control.setProgressText("Computing ACN for CBR = " + formatNumber(target, "0"));
         const CategoryOutcome o = solveCategory(res.gear, run.RunAlpha, target, control);
-        if (o.end != FlexRunEnd::Completed) {
+        if (o.end == FlexRunEnd::Stopped) {
             res.end = o.end;
             return res;
+        }
+        if (o.end == FlexRunEnd::BeyondCurve) {
+            res.categoryEnd[i] = FlexCategoryEnd::BeyondCurve;
+            res.fault[i] = o.fault;
+            res.end = FlexRunEnd::BeyondCurve;
+            continue;
         }
         // ACN: twice the derived single-wheel load in tonnes at 1.25 MPa, from the single-wheel
         // CBR equation with the CBR of the last evaluation.
@@ -305,10 +316,20 @@ FlexibleResult computeFlexible(const FlexibleInput& in, RunControl& control, con
         run.FoundCBR[i] = o.cbr;
         run.DepthCm[i] = tcm;
         run.ACNValue[i] = storeAcn ? acn : 0;
-        res.finished = i;
+        res.categoryEnd[i] = FlexCategoryEnd::Computed;
         if (onCategory) onCategory(i, res);
     }
     return res;
+}
+
+std::string flexCategoryNote(const FlexibleResult& result, int i) {
+    if (i < 1 || i > result.run.categories || result.categoryEnd[i] == FlexCategoryEnd::Computed) return "";
+    const std::string cbr = "CBR " + formatNumber(result.run.TargetCBR[i], "0.##");
+    const std::string category =
+        result.run.categories == kCategories ? "Category " + std::string(kCategoryLetters[i]) + " (" + cbr + ")" : cbr;
+    const std::string reason =
+        result.categoryEnd[i] == FlexCategoryEnd::BeyondCurve ? result.fault[i] : "the run was stopped";
+    return category + " not computed: " + reason + ".";
 }
 
 }  // namespace dunaro
