@@ -91,7 +91,7 @@ SearchOutcome searchLogLog(const std::function<std::optional<double>(double x)>&
             const double sigma = middle >= falsePosition ? 1 : -1;
             const double delta = itpK1 * width * width;
             const double truncated = delta <= std::abs(middle - falsePosition) ? falsePosition + sigma * delta : middle;
-            const double band = epsilon * std::ldexp(1.0, std::max(0, itpSteps - itpStep)) - width / 2;
+            const double band = std::max(0.0, epsilon * std::ldexp(1.0, std::max(0, itpSteps - itpStep)) - width / 2);
             next = std::abs(truncated - middle) <= band ? truncated : middle - sigma * band;
             next = std::clamp(next, a + 0.25 * range.tolerance, b - 0.25 * range.tolerance);
             ++itpStep;

@@ -22,9 +22,9 @@ std::optional<double> derivedSingleWheelLoad(const SingleWheelResponse& response
                                              RunControl& control) {
     // First guess: the gear's tire load times the square root of its number of tires, between a
     // tire that carries its own load only and one that carries them all.
-    const double guess = gear.tireLoad_kg() * std::sqrt(static_cast<double>(gear.tires.size()));
-    const double load = gear.tireLoad_kg();
-    const SearchRange range{guess, kSlope, load / kRange, load * kRange, kTolerance, kMaxEvaluations};
+    const double tireLoad = gear.tireLoad_kg();
+    const double guess = tireLoad * std::sqrt(static_cast<double>(gear.tires.size()));
+    const SearchRange range{guess, kSlope, tireLoad / kRange, tireLoad * kRange, kTolerance, kMaxEvaluations};
     const auto atLoad = [&](double load) -> std::optional<double> {
         const double r = response(standardSingleWheel(load));
         if (stopAfterPendingEvents(control)) return std::nullopt;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/acr/AcrErrors.h"
 #include "engine/acr/AcrSearch.h"
 #include "engine/acr/DerivedSingleWheel.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::acr {
 
@@ -152,8 +154,8 @@ std::optional<FlexibleCategoryAcr> flexibleAcr(const AcrGear& gear, Category c, 
     case SearchStatus::BelowRange: total = kAsphaltThickness_mm; break;
     case SearchStatus::Stopped: return std::nullopt;
     default:
-        throwOutOfRange("the flexible pavement thickness lies beyond 5,000 mm (category " +
-                        std::string(categoryLetter(c)) + ")");
+        throwOutOfRange("the flexible pavement thickness lies beyond " + formatNumber(kMaxFlexible_mm, "#,##0") +
+                        " mm (category " + std::string(categoryLetter(c)) + ")");
     }
 
     const SubgradeStrains design(gear, total, c, model, tables);

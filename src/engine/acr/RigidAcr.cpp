@@ -6,6 +6,7 @@
 #include "engine/acr/AcrErrors.h"
 #include "engine/acr/AcrSearch.h"
 #include "engine/acr/DerivedSingleWheel.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::acr {
 
@@ -60,8 +61,8 @@ std::optional<RigidCategoryAcr> rigidAcr(const AcrGear& gear, Category c, GearTa
     case SearchStatus::Found: break;
     case SearchStatus::Stopped: return std::nullopt;
     default:
-        throwOutOfRange("the slab thickness for a tension of 2.75 MPa lies outside 25 to 5,000 mm (category " +
-                        std::string(categoryLetter(c)) + ")");
+        throwOutOfRange("the slab thickness for a tension of 2.75 MPa lies outside " + formatNumber(kMinSlab_mm, "#,##0") +
+                        " to " + formatNumber(kMaxSlab_mm, "#,##0") + " mm (category " + std::string(categoryLetter(c)) + ")");
     }
 
     RigidCategoryAcr r;
