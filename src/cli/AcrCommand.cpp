@@ -3,7 +3,6 @@
 // MPa) in the text, the JSON and the CSV alike: its rating is the derived single wheel load in
 // kilograms over 50, and its thicknesses are those of a method stated in millimetres.
 #include <array>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -103,9 +102,7 @@ int runAcr(const CommonOptions& opt, const AcrCommandOptions& c, const std::stri
     const Outcomes outcomes =
         computeOutcomes(session, c.all, name, [&](int record) { return computeAircraft(session, record, c); });
     const int status = printOutcomes(outcomes, {c.csv, kCsvHeader, opt.json, c.all, c.all ? "\n" : ""});
-    if (c.timing)
-        std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for "
-                  << outcomes.aircraft.size() << " aircraft\n";
+    if (c.timing) printComputationTime(outcomes);
     return status;
 }
 
