@@ -1,6 +1,5 @@
 // dunaro-cli acn: the flexible and rigid ACNs of one aircraft or, with --all, of the whole library
 // computed in parallel, printed in library order.
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -137,9 +136,7 @@ int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string&
     const Outcomes outcomes =
         computeOutcomes(session, c.all, name, [&](int record) { return computeAircraft(session, record, c); });
     const int status = printOutcomes(outcomes, {c.csv, kCsvHeader, opt.json, c.all, c.all ? "\n" : ""});
-    if (c.timing)
-        std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for "
-                  << outcomes.aircraft.size() << " aircraft\n";
+    if (c.timing) printComputationTime(outcomes);
     return status;
 }
 

@@ -73,6 +73,31 @@ TEST(Cli, AcnJsonHasFourCategoriesPerPavement) {
     EXPECT_FALSE(other.contains("rigid"));
 }
 
+TEST(Cli, AcrJsonHasTheCategoriesAToDPerPavement) {
+    const auto run = runProgram(cli("acr B737-800 --json --library /dev/null"));
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["aircraft"], "B737-800");
+    const double moduli[] = {200, 120, 80, 50};
+    for (const char* pavement : {"flexible", "rigid"}) {
+        ASSERT_EQ(j[pavement].size(), 4u) << pavement;
+        for (size_t i = 0; i < 4; ++i) {
+            const auto& row = j[pavement][i];
+            EXPECT_EQ(row["category"], std::string(1, static_cast<char>('A' + i))) << pavement;
+            EXPECT_EQ(row["subgrade_modulus_mpa"], moduli[i]) << pavement;
+            EXPECT_GT(row["thickness_mm"].get<double>(), 100) << pavement;
+            EXPECT_NEAR(row["acr"].get<double>(), row["dswl_kg"].get<double>() / 50, 1e-9) << pavement;
+            EXPECT_EQ(row.size(), 5u) << pavement;
+        }
+    }
+    const auto rigid = nlohmann::json::parse(runProgram(cli("acr B737-800 --rigid --json --library /dev/null")).out);
+    EXPECT_FALSE(rigid.contains("flexible"));
+    EXPECT_EQ(rigid["rigid"], j["rigid"]);
+    EXPECT_EQ(runProgram(cli("acr --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("acr B737-800 --all --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("acr \"No Such Aircraft\" --library /dev/null")).status, 2);
+}
+
 TEST(Cli, BatchKeepsLibraryOrder) {
     const auto run = runProgram(cli("acn --all --csv --library /dev/null"));
     ASSERT_EQ(run.status, 1);  // one rigid category of the IL76T cannot be computed
@@ -97,9 +122,9 @@ TEST(Cli, ThicknessForADesignCbr) {
 }
 
 // The numbers of the whole built-in library as reviewed: a change in the aircraft data, the CBR
-// curve, the alpha factors, the influence table or the DSWL coefficients shows here. The rigid
-// thickness search of the IL76T does not converge on subgrade B (its stress stays at 539.6 psi):
-// that category has empty fields and the batch ends with status 1.
+// curve, the alpha factors, the influence table, the DSWL coefficients or the ACR's layered elastic
+// designs shows here. The rigid thickness search of the IL76T does not converge on subgrade B (its
+// stress stays at 539.6 psi): that category has empty fields and the batch ends with status 1.
 TEST(Cli, BatchResultsMatchTheReviewedTables) {
     const struct {
         const char* args;
@@ -109,6 +134,7 @@ TEST(Cli, BatchResultsMatchTheReviewedTables) {
         {"acn --all --csv", "cli/acn-all.csv", 1},
         {"thickness --all --csv --cbr 10", "cli/thickness-cbr10.csv", 0},
         {"thickness --all --csv --k 200 --strength 650", "cli/thickness-k200.csv", 0},
+        {"acr --all --csv", "cli/acr-all.csv", 0},
     };
     for (const auto& b : batches) {
         SCOPED_TRACE(b.args);
@@ -263,6 +289,15 @@ TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
     const auto run = runProgram("( " + cli("acn Weightless --flexible --library \"" + path + "\"") + " 2>&1 )");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("An unexpected error has occurred:"), std::string::npos);
+}
+
+TEST(Cli, AnAcrThatCannotBeComputedExitsWithOne) {
+    // A tire pressure of 0: no contact area to put the load on.
+    const std::string path = writeFile(
+        "cli_flat_tire.Ext", "DUNAROFormat1\nStart Data\nFlat\n100000\n2\n95\n95\n2\n-10\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    const auto run = runProgram("( " + cli("acr Flat --library \"" + path + "\"") + " 2>&1 )");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Flat: the tire pressure is not a number above 0"), std::string::npos) << run.out;
 }
 
 TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {

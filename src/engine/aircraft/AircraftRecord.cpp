@@ -14,4 +14,11 @@ int findRecordByName(const AircraftLibrary& lib, const std::string& name) {
     return 0;
 }
 
+std::vector<int> libraryRecords(const AircraftLibrary& lib) {
+    std::vector<int> records;
+    for (int g = 1; g <= lib.LibGroupCount; ++g)
+        for (int r = lib.LibGroupFirst[g]; r <= lib.groupLast(g); ++r) records.push_back(r);
+    return records;
+}
+
 }  // namespace dunaro

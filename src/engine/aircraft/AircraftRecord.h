@@ -60,5 +60,7 @@ struct AircraftLibrary {
 int groupOfRecord(const AircraftLibrary& lib, int record);
 // The record of the listed aircraft with exactly this name; 0 when there is none.
 int findRecordByName(const AircraftLibrary& lib, const std::string& name);
+// The records of every group of the library, in library order.
+std::vector<int> libraryRecords(const AircraftLibrary& lib);
 
 }  // namespace dunaro
