@@ -9,15 +9,6 @@
 
 namespace dunaro {
 
-inline const AircraftLibrary& builtinLibrary() {
-    static const AircraftLibrary lib = [] {
-        AircraftLibrary l;
-        buildInternalLibrary(l);
-        return l;
-    }();
-    return lib;
-}
-
 // acnMode false: selected in the Pavement Thickness mode.
 inline AnalysisAircraft builtinAircraft(const std::string& name, bool acnMode = true) {
     const int record = findRecordByName(builtinLibrary(), name);

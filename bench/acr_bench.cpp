@@ -1,13 +1,18 @@
-// Time of the ACR computation's building blocks. For now the layered elastic responses: one wheel
-// at one point by direct quadrature, and a six-wheel leg at many points through a radial table
-// (the once-per-gear Bessel basis timed on its own), for the flexible pavement's vertical strain at
-// the top of the subgrade and the rigid pavement's tension at the bottom of the slab.
+// Time of the ACR computation and its building blocks: the layered elastic responses (one wheel at
+// one point by direct quadrature, and a six-wheel leg at many points through a radial table, the
+// once-per-gear Bessel basis timed on its own) for the flexible pavement's vertical strain at the
+// top of the subgrade and the rigid pavement's tension at the bottom of the slab; the eight ACRs of
+// a twin, two dual tandems and a six-wheel leg; and the whole built-in library on one core and on
+// all cores.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "BuiltinAircraft.h"
+#include "engine/analysis/AcrAnalysis.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/layered/BesselJ.h"
 #include "engine/layered/DepthKernel.h"
 #include "engine/layered/LayeredElastic.h"
@@ -146,3 +151,42 @@ BENCHMARK(besselPair)->Arg(1)->Arg(137);
 
 }  // namespace
 }  // namespace dunaro::layered
+
+namespace dunaro {
+namespace {
+
+// The eight ACRs of a built-in aircraft, as the window and the command line compute them.
+void acrOfAircraft(benchmark::State& state, const char* name) {
+    const AnalysisAircraft aircraft = builtinAircraft(name);
+    NoRunControl control;
+    AcrAnalysis a;
+    for (auto _ : state) {
+        a = analyzeAcr(aircraft, {}, control);
+        benchmark::DoNotOptimize(a);
+    }
+    state.counters["flexible ACR D"] = a.engine.flexible[3]->acr;
+    state.counters["rigid ACR D"] = a.engine.rigid[3]->acr;
+}
+BENCHMARK_CAPTURE(acrOfAircraft, twin_B737_800, "B737-800")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(acrOfAircraft, dual_tandem_B767_300_ER, "B767-300 ER")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(acrOfAircraft, dual_tandem_B787_8, "B787-8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(acrOfAircraft, six_wheels_B777_300_ER, "B777-300 ER")->Unit(benchmark::kMillisecond);
+
+// The eight ACRs of every built-in aircraft, on one thread (argument 1) or on all cores (0).
+void acrOfTheLibrary(benchmark::State& state) {
+    const std::vector<int> records = libraryRecords(builtinLibrary());
+    const unsigned threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state)
+        parallelFor(
+            records.size(),
+            [&](size_t i) {
+                NoRunControl control;
+                benchmark::DoNotOptimize(analyzeAcr(aircraftFromRecord(builtinLibrary(), records[i], true), {}, control));
+            },
+            threads);
+    state.counters["aircraft"] = static_cast<double>(records.size());
+}
+BENCHMARK(acrOfTheLibrary)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace dunaro

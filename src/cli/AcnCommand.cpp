@@ -1,7 +1,7 @@
 // dunaro-cli acn: the flexible and rigid ACNs of one aircraft or, with --all, of the whole library
 // computed in parallel, printed in library order.
-#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "cli/CliSession.h"
@@ -17,7 +17,9 @@ namespace dunaro::cli {
 
 namespace {
 
-constexpr const char* kCategoryLetters[] = {"", "D", "C", "B", "A"};
+// A category that could not be computed: in JSON its values are null and "error" says why; in the
+// text table the row says so; its CSV fields stay empty. The run's exit status is then 1.
+constexpr const char* kNotComputed = "  not computed";
 
 AircraftOutcome computeAircraft(const Session& session, int record, const ComputeOptions& c) {
     AircraftOutcome out;
@@ -28,13 +30,17 @@ AircraftOutcome computeAircraft(const Session& session, int record, const Comput
     const bool rigid = c.rigid || !c.flexible;
     const UnitSystem& u = session.units;
     NoRunControl control;
-    // The CSV values as the categories finish, so that a run that fails keeps those it finished.
-    OneBased<double, kCategories> acnFlex{}, acnRigid{}, tFlex{}, tRigid{};
+    // The CSV values as the categories are computed, so that a run that fails keeps those it
+    // computed; a category that was not computed is an empty field, a pavement not asked for 0.
+    using Cells = OneBased<std::optional<double>, kCategories>;
+    Cells acnFlex{}, acnRigid{}, tFlex{}, tRigid{};
+    if (!flexible) acnFlex.fill(0.0), tFlex.fill(0.0);
+    if (!rigid) acnRigid.fill(0.0), tRigid.fill(0.0);
     std::ostringstream text;
     out.json["aircraft"] = name;
-    const auto failed = [&](const std::exception& e) {
-        out.error += (out.error.empty() ? "" : "\n") + name + ": " +
-                     withLineFeeds(unexpectedErrorText(asComputationError(e)));
+    const auto failed = [&](const std::string& message) { out.error += (out.error.empty() ? "" : "\n") + message; };
+    const auto unexpected = [&](const std::exception& e) {
+        failed(name + ": " + withLineFeeds(unexpectedErrorText(asComputationError(e))));
     };
     // Each pavement is its own run, as under its own button: an error in one keeps the other's results.
     if (flexible) {
@@ -50,17 +56,24 @@ AircraftOutcome computeAircraft(const Session& session, int record, const Comput
                  << RightJustify(14, "ESWL, " + u.WeightUnit) << "     ACN\n";
             for (int i = 1; i <= r.categories; ++i) {
                 const FlexibleCategory& cat = r.category[i];
+                text << "          " << kCategoryLetters[i] << reportColumn(8, formatNumber(cat.targetCBR, "0.0"));
+                if (!cat.computed) {
+                    rows.push_back({{"category", kCategoryLetters[i]}, {"cbr", cat.targetCBR}, {"thickness_in", nullptr},
+                                    {"eswl_lb", nullptr}, {"acn", nullptr}, {"error", cat.fault}});
+                    text << kNotComputed << "\n";
+                    failed(name + ", flexible pavement: " + cat.fault);
+                    continue;
+                }
                 rows.push_back({{"category", kCategoryLetters[i]}, {"cbr", cat.targetCBR}, {"thickness_in", cat.thicknessIn},
                                 {"eswl_lb", cat.eswlLb}, {"acn", cat.acn}});
-                text << "          " << kCategoryLetters[i] << RightJustify(8, formatNumber(cat.targetCBR, "0.0"))
-                     << RightJustify(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(14, formatNumber(cat.eswlLb * u.WeightFactor, u.WeightFormat))
-                     << RightJustify(8, formatNumber(cat.acn, "0.0")) << "\n";
+                text << reportColumn(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
+                     << reportColumn(14, formatNumber(cat.eswlLb * u.WeightFactor, u.WeightFormat))
+                     << reportColumn(8, formatNumber(cat.acn, "0.0")) << "\n";
             }
             out.json["flexible"] = rows;
             if (c.details) text << "\n" << r.details;
         } catch (const std::exception& e) {
-            failed(e);
+            unexpected(e);
         }
     }
     if (rigid) {
@@ -78,27 +91,35 @@ AircraftOutcome computeAircraft(const Session& session, int record, const Comput
                  << "     ACN\n";
             for (int i = 1; i <= kCategories; ++i) {
                 const RigidCategory& cat = r.category[i];
+                text << "          " << kCategoryLetters[i] << reportColumn(14, formatNumber(StandardK[i] * u.KFactor, u.KFormat));
+                if (!cat.computed) {
+                    rows.push_back({{"category", kCategoryLetters[i]}, {"k", StandardK[i]}, {"thickness_in", nullptr},
+                                    {"radius_of_relative_stiffness_in", nullptr}, {"stress_psi", nullptr},
+                                    {"acn", nullptr}, {"error", cat.fault}});
+                    text << kNotComputed << "\n";
+                    failed(name + ", rigid pavement: " + cat.fault);
+                    continue;
+                }
                 rows.push_back({{"category", kCategoryLetters[i]}, {"k", cat.k}, {"thickness_in", cat.thicknessIn},
                                 {"radius_of_relative_stiffness_in", cat.lIn}, {"stress_psi", cat.stressPsi},
                                 {"acn", cat.acn}});
-                text << "          " << kCategoryLetters[i] << RightJustify(14, formatNumber(cat.k * u.KFactor, u.KFormat))
-                     << RightJustify(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(12, formatNumber(cat.lIn * u.LengthFactor, u.LengthFormat))
-                     << RightJustify(14, formatNumber(cat.stressPsi * u.PressureFactor, u.PressureFormat))
-                     << RightJustify(8, formatNumber(cat.acn, "0.0")) << "\n";
+                text << reportColumn(12, formatNumber(cat.thicknessIn * u.LengthFactor, u.LengthFormat))
+                     << reportColumn(12, formatNumber(cat.lIn * u.LengthFactor, u.LengthFormat))
+                     << reportColumn(14, formatNumber(cat.stressPsi * u.PressureFactor, u.PressureFormat))
+                     << reportColumn(8, formatNumber(cat.acn, "0.0")) << "\n";
             }
             out.json["rigid"] = rows;
             if (c.details) text << "\n" << r.details;
         } catch (const std::exception& e) {
-            failed(e);
+            unexpected(e);
         }
     }
     out.text = withLineFeeds(text.str());
 
     // CSV: name, flexible ACN D C B A, rigid ACN D C B A, flexible thickness D..A, rigid thickness D..A.
     out.csv = csvName(name);
-    for (const auto* values : {&acnFlex, &acnRigid, &tFlex, &tRigid})
-        for (int i = 1; i <= kCategories; ++i) out.csv += ',' + formatNumber((*values)[i], "0.000");
+    for (const Cells* values : {&acnFlex, &acnRigid, &tFlex, &tRigid})
+        for (int i = 1; i <= kCategories; ++i) out.csv += ',' + ((*values)[i] ? formatNumber(*(*values)[i], "0.000") : "");
     return out;
 }
 
@@ -115,9 +136,7 @@ int runAcn(const CommonOptions& opt, const ComputeOptions& c, const std::string&
     const Outcomes outcomes =
         computeOutcomes(session, c.all, name, [&](int record) { return computeAircraft(session, record, c); });
     const int status = printOutcomes(outcomes, {c.csv, kCsvHeader, opt.json, c.all, c.all ? "\n" : ""});
-    if (c.timing)
-        std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for "
-                  << outcomes.aircraft.size() << " aircraft\n";
+    if (c.timing) printComputationTime(outcomes);
     return status;
 }
 

@@ -24,6 +24,15 @@ struct ComputeOptions {
     bool timing = false;
 };
 
+// The options of the ACR command.
+struct AcrCommandOptions {
+    bool flexible = false, rigid = false;  // neither: both
+    bool details = false;
+    bool all = false;
+    bool csv = false;
+    bool timing = false;
+};
+
 // The options of the strength analysis commands.
 struct StrengthOptions {
     bool alpha06 = false;
@@ -46,6 +55,7 @@ struct CurveOptions {
 int runList(const CommonOptions& opt);
 int runShow(const CommonOptions& opt, const std::string& name);
 int runAcn(const CommonOptions& opt, const ComputeOptions& compute, const std::string& name);
+int runAcr(const CommonOptions& opt, const AcrCommandOptions& acr, const std::string& name);
 int runThickness(const CommonOptions& opt, const ComputeOptions& compute, const std::string& name,
                  std::optional<double> cbr, std::optional<double> k);
 

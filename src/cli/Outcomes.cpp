@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/JsonText.h"
+#include "engine/core/NumberFormat.h"
 
 namespace dunaro::cli {
 
@@ -26,6 +27,11 @@ int printOutcomes(const Outcomes& outcomes, const OutcomeFormat& format) {
     if (format.json && !format.csv && (format.all || !list.empty()))
         std::cout << jsonText(format.all ? list : list.front()) << '\n';
     return status;
+}
+
+void printComputationTime(const Outcomes& outcomes) {
+    std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for " << outcomes.aircraft.size()
+              << " aircraft\n";
 }
 
 }  // namespace dunaro::cli

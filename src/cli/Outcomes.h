@@ -51,4 +51,8 @@ struct OutcomeFormat {
 // aircraft failed, else 0.
 int printOutcomes(const Outcomes& outcomes, const OutcomeFormat& format);
 
+// The wall time of the computation on standard error (--timing): "computation time: 0.812 s for
+// 135 aircraft".
+void printComputationTime(const Outcomes& outcomes);
+
 }  // namespace dunaro::cli

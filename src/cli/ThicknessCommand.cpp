@@ -35,6 +35,16 @@ AircraftOutcome designAircraft(const Session& session, int record, const Compute
         if (d.cbr) {
             settings.DesignCBR = *d.cbr;
             const FlexibleAnalysis r = analyzeFlexible(aircraft, settings, control);
+            if (!r.category[1].computed) {
+                // The design could not be computed: the thickness is null in JSON and empty in CSV.
+                out.json["flexible"] = {{"cbr", *d.cbr}, {"thickness_in", nullptr}, {"alpha_used", r.alphaUsed},
+                                        {"error", r.category[1].fault}};
+                out.text = name + ": flexible pavement thickness not computed for CBR " + formatNumber(*d.cbr, "0.00") + "\n";
+                if (c.details) out.text += "\n" + withLineFeeds(r.details);
+                out.csv += "," + formatNumber(*d.cbr, "0.###") + ",," + formatNumber(r.alphaUsed, "0.0000");
+                out.error = name + ", flexible pavement: " + r.category[1].fault;
+                return out;
+            }
             const double t = r.category[1].thicknessIn;
             out.json["flexible"] = {{"cbr", *d.cbr}, {"thickness_in", t}, {"alpha_used", r.alphaUsed}};
             out.text = name + ": flexible pavement thickness " + formatNumber(t * u.LengthFactor, u.LengthFormat) + " " +

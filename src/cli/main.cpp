@@ -32,7 +32,7 @@ const CLI::Validator kFileName([](std::string& text) { return text.empty() ? "th
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"dunaro-cli: ACN and pavement thickness computations without a window"};
+    CLI::App app{"dunaro-cli: ACN, ACR and pavement thickness computations without a window"};
     app.require_subcommand(1);
     CommonOptions opt;
     auto common = [&opt](CLI::App* cmd) {
@@ -66,6 +66,18 @@ int main(int argc, char** argv) {
     acn->add_flag("--rigid", compute.rigid, "Rigid pavement");
     acn->add_flag("--all", compute.all, "Every aircraft of the library, in parallel, in library order");
     acn->add_flag("--csv", compute.csv, "One row per aircraft");
+
+    AcrCommandOptions acrOptions;
+    auto* acr = app.add_subcommand("acr", "The Aircraft Classification Ratings (both pavements when neither is named)");
+    common(acr);
+    std::string acrName;
+    acr->add_option("NAME", acrName, "Aircraft name");
+    acr->add_flag("--flexible", acrOptions.flexible, "Flexible pavement");
+    acr->add_flag("--rigid", acrOptions.rigid, "Rigid pavement");
+    acr->add_flag("--details", acrOptions.details, "Append the details text");
+    acr->add_flag("--all", acrOptions.all, "Every aircraft of the library, in parallel, in library order");
+    acr->add_flag("--csv", acrOptions.csv, "One row per aircraft");
+    acr->add_flag("--timing", acrOptions.timing, "Print the wall time of the computation on standard error");
 
     auto* thickness = app.add_subcommand("thickness", "The Pavement Thickness mode for a design CBR or k");
     computing(thickness);
@@ -120,6 +132,7 @@ int main(int argc, char** argv) {
         if (*list) return runList(opt);
         if (*show) return runShow(opt, name);
         if (*acn) return runAcn(opt, compute, acnName);
+        if (*acr) return runAcr(opt, acrOptions, acrName);
         if (*thickness) return runThickness(opt, compute, thicknessName, cbr, k);
         if (*check) return runCheck(opt, strength, checkOptions, checkNames);
         if (*curve) return runCurve(opt, strength, curveOptions, curveName);

@@ -73,9 +73,34 @@ TEST(Cli, AcnJsonHasFourCategoriesPerPavement) {
     EXPECT_FALSE(other.contains("rigid"));
 }
 
+TEST(Cli, AcrJsonHasTheCategoriesAToDPerPavement) {
+    const auto run = runProgram(cli("acr B737-800 --json --library /dev/null"));
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["aircraft"], "B737-800");
+    const double moduli[] = {200, 120, 80, 50};
+    for (const char* pavement : {"flexible", "rigid"}) {
+        ASSERT_EQ(j[pavement].size(), 4u) << pavement;
+        for (size_t i = 0; i < 4; ++i) {
+            const auto& row = j[pavement][i];
+            EXPECT_EQ(row["category"], std::string(1, static_cast<char>('A' + i))) << pavement;
+            EXPECT_EQ(row["subgrade_modulus_mpa"], moduli[i]) << pavement;
+            EXPECT_GT(row["thickness_mm"].get<double>(), 100) << pavement;
+            EXPECT_NEAR(row["acr"].get<double>(), row["dswl_kg"].get<double>() / 50, 1e-9) << pavement;
+            EXPECT_EQ(row.size(), 5u) << pavement;
+        }
+    }
+    const auto rigid = nlohmann::json::parse(runProgram(cli("acr B737-800 --rigid --json --library /dev/null")).out);
+    EXPECT_FALSE(rigid.contains("flexible"));
+    EXPECT_EQ(rigid["rigid"], j["rigid"]);
+    EXPECT_EQ(runProgram(cli("acr --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("acr B737-800 --all --library /dev/null")).status, 2);
+    EXPECT_EQ(runProgram(cli("acr \"No Such Aircraft\" --library /dev/null")).status, 2);
+}
+
 TEST(Cli, BatchKeepsLibraryOrder) {
     const auto run = runProgram(cli("acn --all --csv --library /dev/null"));
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 1);  // one rigid category of the IL76T cannot be computed
     EXPECT_EQ(run.out.rfind("name,flex_acn_D", 0), 0u);
     EXPECT_LT(run.out.find("\n\"S-50\","), run.out.find("\n\"S-30\","));
     EXPECT_LT(run.out.find("\n\"B747-400\","), run.out.find("\n\"P-3\","));
@@ -97,20 +122,24 @@ TEST(Cli, ThicknessForADesignCbr) {
 }
 
 // The numbers of the whole built-in library as reviewed: a change in the aircraft data, the CBR
-// curve, the alpha factors, the influence table or the DSWL coefficients shows here.
+// curve, the alpha factors, the influence table, the DSWL coefficients or the ACR's layered elastic
+// designs shows here. The rigid thickness search of the IL76T does not converge on subgrade B (its
+// stress stays at 539.6 psi): that category has empty fields and the batch ends with status 1.
 TEST(Cli, BatchResultsMatchTheReviewedTables) {
     const struct {
         const char* args;
         const char* golden;
+        int status;
     } batches[] = {
-        {"acn --all --csv", "cli/acn-all.csv"},
-        {"thickness --all --csv --cbr 10", "cli/thickness-cbr10.csv"},
-        {"thickness --all --csv --k 200 --strength 650", "cli/thickness-k200.csv"},
+        {"acn --all --csv", "cli/acn-all.csv", 1},
+        {"thickness --all --csv --cbr 10", "cli/thickness-cbr10.csv", 0},
+        {"thickness --all --csv --k 200 --strength 650", "cli/thickness-k200.csv", 0},
+        {"acr --all --csv", "cli/acr-all.csv", 0},
     };
     for (const auto& b : batches) {
         SCOPED_TRACE(b.args);
         const auto run = runProgram(cli(std::string(b.args) + " --library /dev/null"));
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, b.status);
         testing::expectMatchesGolden(run.out, b.golden);
     }
 }
@@ -262,6 +291,15 @@ TEST(Cli, ComputationErrorExitsWithOneAndTheErrorText) {
     EXPECT_NE(run.out.find("An unexpected error has occurred:"), std::string::npos);
 }
 
+TEST(Cli, AnAcrThatCannotBeComputedExitsWithOne) {
+    // A tire pressure of 0: no contact area to put the load on.
+    const std::string path = writeFile(
+        "cli_flat_tire.Ext", "DUNAROFormat1\nStart Data\nFlat\n100000\n2\n95\n95\n2\n-10\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    const auto run = runProgram("( " + cli("acr Flat --library \"" + path + "\"") + " 2>&1 )");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Flat: the tire pressure is not a number above 0"), std::string::npos) << run.out;
+}
+
 TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {
     // Twin-A's gear with a response grid of one point in X over ten inches: the flexible run
     // fails, the rigid run does not look at the grid.
@@ -274,6 +312,53 @@ TEST(Cli, AFlexibleErrorKeepsTheRigidResults) {
     EXPECT_FALSE(j.contains("flexible"));
     const auto good = nlohmann::json::parse(runProgram(cli("acn Twin-A --rigid --json --library \"" + path + "\"")).out);
     EXPECT_EQ(j.value("rigid", nlohmann::json()), good["rigid"]);
+}
+
+TEST(Cli, ACategoryThatCannotBeComputedExitsWithOneAndSaysWhich) {
+    // 5,000 lb on 16 single-wheel main gears at 500 psi: the rigid thickness search of subgrade D
+    // does not converge. An alpha of 0.12 takes Twin-A's flexible thickness of CBR 3 past the end
+    // of the CBR curve.
+    const std::string path = writeFile("cli_sixteen.Ext", std::string("DUNAROFormat1\nStart Data\n") + kTwinA +
+                                                              "Sixteen\n5000\n16\n100\n100\n1\n0\n0\n500\n0\n"
+                                                              "0\n0\n0\n0\n0\n0\n");
+    const std::string library = " --library \"" + path + "\"";
+    const struct {
+        const char* args;
+        const char* pavement;
+        const char* message;  // the start of the one line on standard error
+    } cases[] = {
+        {"acn Sixteen --rigid", "rigid",
+         "Sixteen, rigid pavement: Category D (k 73.68 pci) not computed: the thickness search did not converge"},
+        {"acn Twin-A --flexible --alpha 0.12", "flexible",
+         "Twin-A, flexible pavement: Category D (CBR 3) not computed: a trial thickness of "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto json = runProgram(cli(std::string(c.args) + " --json" + library));
+        EXPECT_EQ(json.status, 1);
+        const auto j = nlohmann::json::parse(json.out);
+        const auto& d = j[c.pavement][0];
+        EXPECT_TRUE(d["acn"].is_null());
+        EXPECT_TRUE(d["thickness_in"].is_null());
+        EXPECT_EQ(d["error"].get<std::string>().rfind("Category D (", 0), 0u);
+        EXPECT_GT(j[c.pavement][1]["acn"].get<double>(), 0) << "category C is computed";
+
+        const auto errors = runProgram("( " + cli(std::string(c.args) + " --csv" + library) + " 2>&1 >/dev/null )");
+        EXPECT_EQ(errors.status, 1);
+        EXPECT_EQ(errors.out.rfind(c.message, 0), 0u) << errors.out;
+        EXPECT_EQ(std::count(errors.out.begin(), errors.out.end(), '\n'), 1) << errors.out;
+        const std::string csv = runProgram(cli(std::string(c.args) + " --csv" + library)).out;
+        const std::string row = csv.substr(csv.find('\n') + 1);
+        const size_t d1 = std::string(c.pavement) == "rigid" ? 5 : 1;  // the field of the ACN of D
+        size_t at = 0;
+        for (size_t f = 0; f < d1; ++f) at = row.find(',', at) + 1;
+        EXPECT_EQ(row[at], ',') << "empty ACN field: " << row;
+    }
+    const auto text = runProgram(cli("acn Sixteen --rigid" + library));
+    EXPECT_NE(text.out.find("\n          D          73.7  not computed\n"), std::string::npos) << text.out;
+    const auto design = runProgram(cli("thickness Twin-A --cbr 2 --alpha 0.1 --json" + library));
+    EXPECT_EQ(design.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(design.out)["flexible"]["thickness_in"].is_null());
 }
 
 TEST(Cli, JsonCarriesANameThatIsNotUtf8) {

@@ -165,8 +165,11 @@ private slots:
         QTest::keyClicks(aircraft, "S-4");  // "S-45" is in the list: no search may reach it
         QCOMPARE(aircraft->currentRow(), row);
         QVERIFY(!app_->program.state().StopRequested);
+        app_->program.state().FlexRunning = true;  // Esc stops only a run under way
         QTest::keyClick(aircraft, Qt::Key_Escape);
         QVERIFY(app_->program.state().StopRequested);
+        app_->program.state().FlexRunning = false;
+        app_->program.state().StopRequested = false;
     }
 };
 

@@ -61,6 +61,7 @@ private slots:
             ++calls;
             return MainWindowKeyPress(app_->program.context(), character);
         });
+        state().FlexRunning = true;  // Esc stops only a run under way
         for (const char* holder : {"cmdAddWheel", "cmdSaveACinLibrary", "optCalcMode1", "cmdACNFlexCompute", "lstLibFile",
                                    "chkNew06Alphas", ""}) {
             calls = 0;
@@ -78,6 +79,8 @@ private slots:
             QVERIFY2(calls == 1, holder);
             QVERIFY2(state().StopRequested, holder);
         }
+        state().FlexRunning = false;
+        state().StopRequested = false;
     }
 
     // A user's click on a group lets the group click select the first aircraft from code: the

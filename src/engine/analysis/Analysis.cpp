@@ -30,6 +30,7 @@ FlexibleAnalysis flexibleAnalysisOf(const FlexibleResult& r) {
     a.engine = r;
     a.categories = r.run.categories;
     a.alphaUsed = r.run.RunAlpha;
+    a.stopped = r.end == FlexRunEnd::Stopped;
     for (int i = 1; i <= r.run.categories; ++i) {
         FlexibleCategory& c = a.category[i];
         c.targetCBR = r.run.TargetCBR[i];
@@ -37,12 +38,21 @@ FlexibleAnalysis flexibleAnalysisOf(const FlexibleResult& r) {
         c.thicknessIn = r.run.DepthCm[i] / units::kCmPerInch;
         c.eswlLb = r.run.ESWLkg[i] * units::kLbPerKg;
         c.acn = r.run.ACNValue[i];
+        c.computed = r.categoryEnd[i] == FlexCategoryEnd::Computed;
+        if (r.categoryEnd[i] == FlexCategoryEnd::BeyondCurve) c.fault = flexCategoryNote(r, i);
     }
     return a;
 }
 
 RigidCategory rigidCategoryOf(const RigidCategoryResult& r) {
-    return {r.k, r.h, r.lCm / units::kCmPerInch, r.stressMPa * units::kPsiPerMPa, r.ACN};
+    RigidCategory c;
+    c.k = r.k;
+    c.thicknessIn = r.h;
+    c.lIn = r.lCm / units::kCmPerInch;
+    c.stressPsi = r.stressMPa * units::kPsiPerMPa;
+    c.acn = r.ACN;
+    c.computed = r.end == RigidCategoryEnd::Computed;
+    return c;
 }
 
 }  // namespace
@@ -143,7 +153,11 @@ RigidAnalysis analyzeRigid(const AnalysisAircraft& aircraft, const AnalysisSetti
     RigidCategoryCallback observer;
     if (progress.category) observer = [&](int i, const RigidCategoryResult& r) { progress.category(i, rigidCategoryOf(r)); };
     a.engine = RunRigidCategories(a.run, control, observer);
-    for (int i = 1; i <= a.engine.categoriesFinished; ++i) a.category[i] = rigidCategoryOf(a.engine.categories[i]);
+    for (int i = 1; i <= kCategories; ++i) {
+        a.category[i] = rigidCategoryOf(a.engine.categories[i]);
+        if (a.engine.categories[i].end == RigidCategoryEnd::NotConverged) a.category[i].fault = rigidCategoryNote(a.engine, i);
+    }
+    a.stopped = a.engine.stopped;
     a.details = a.engine.RigidDetails;
     return a;
 }

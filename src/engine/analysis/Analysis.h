@@ -76,23 +76,29 @@ struct FlexibleCategory {
     double thicknessIn = 0;
     double eswlLb = 0;
     double acn = 0;          // 0 when no ACN is computed (thickness mode, coverages other than 10,000)
+    bool computed = false;   // false: no result, the values above but the target CBR are 0
+    // Why the category could not be computed, as a sentence ("Category D (CBR 3) not computed:
+    // ..."); empty when it was computed or when the run was stopped before it.
+    std::string fault;
 };
 
 struct FlexibleAnalysis {
     FlexibleResult engine;   // the engine's own result: gear, values in its units, how the run ended
     int categories = 0;      // 4 (1..4 = D..A, CBR 3, 6, 10, 15), or 1 for the design CBR
-    OneBased<FlexibleCategory, kCategories> category{};  // those not finished are 0
+    OneBased<FlexibleCategory, kCategories> category{};  // those not computed are 0
     double alphaUsed = 0;
+    bool stopped = false;    // the run was stopped: the categories it did not compute have no fault
     std::string details;     // the flexible details report
 };
 
-// Told of each category as it finishes, with the analysis as far as it has come.
+// Told of each category as it is computed, with the analysis as far as it has come.
 using FlexibleProgress = std::function<void(int category, const FlexibleAnalysis&)>;
 
 // The flexible computation: in ACN mode the ACN of the four subgrade categories, in the Pavement
-// Thickness mode the thickness for settings.DesignCBR. A run that was stopped or passed the end of
-// the CBR curve returns what it finished (engine.end says which). Throws ComputationError on a
-// run-time fault, AnalysisError when the tire pressure cannot be derived in thickness mode.
+// Thickness mode the thickness for settings.DesignCBR. A run that was stopped returns the
+// categories it computed; a category whose thickness passes the end of the CBR curve has no
+// result and a fault saying so. Throws ComputationError on a run-time fault, AnalysisError when the
+// tire pressure cannot be derived in thickness mode.
 FlexibleAnalysis analyzeFlexible(const AnalysisAircraft& aircraft, const AnalysisSettings& settings,
                                  RunControl& control, const FlexibleProgress& onCategory = {});
 
@@ -104,24 +110,29 @@ struct RigidCategory {
     double lIn = 0;          // radius of relative stiffness
     double stressPsi = 0;
     double acn = 0;          // 0 when the coverages are not 10,000
+    bool computed = false;   // false: no result, the values above are 0 (k too after a stop)
+    // Why the category could not be computed, as a sentence ("Category D (k 73.68 pci) not
+    // computed: ..."); empty when it was computed or when the run was stopped before it.
+    std::string fault;
 };
 
 struct RigidAnalysis {
     RigidRun run;            // the prepared run: loads, critical wheel, renumbered wheels
     RigidAcnResult engine;
-    OneBased<RigidCategory, kCategories> category{};  // 1..4 = D..A; those not finished are 0
+    OneBased<RigidCategory, kCategories> category{};  // 1..4 = D..A; those not computed are 0
+    bool stopped = false;    // the run was stopped: the categories it did not compute have no fault
     std::string details;     // the rigid details report
 };
 
 struct RigidProgress {
     // Once the run is prepared (its critical wheel chosen), before the first category.
     std::function<void(const RigidRun&)> prepared;
-    // After each finished category 1..4.
+    // After each computed category 1..4.
     std::function<void(int category, const RigidCategory&)> category;
 };
 
-// The rigid ACN of the four standard subgrade categories. Throws ComputationError on a run-time
-// fault.
+// The rigid ACN of the four standard subgrade categories. A category whose thickness search does
+// not converge has no result and a fault saying so. Throws ComputationError on a run-time fault.
 RigidAnalysis analyzeRigid(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, RunControl& control,
                            const RigidProgress& progress = {});
 

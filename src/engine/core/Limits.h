@@ -17,4 +17,7 @@ constexpr int kCategories = 4;            // subgrade categories: 1 = D, 2 = C, 
 template <typename T, int N>
 using OneBased = std::array<T, N + 1>;
 
+// The letters of the subgrade categories 1..4.
+constexpr OneBased<const char*, kCategories> kCategoryLetters{"", "D", "C", "B", "A"};
+
 }  // namespace dunaro

@@ -145,6 +145,10 @@ std::string RightJustify(int width, std::string_view text) {
     return out;
 }
 
+std::string reportColumn(int width, std::string_view text) {
+    return static_cast<int>(text.size()) < width ? RightJustify(width, text) : " " + std::string(text);
+}
+
 std::string numberToText(double value) {
     char buf[40];
     const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);

@@ -24,6 +24,11 @@ std::errc parseDecimal(std::string_view text, double& value);
 // Pads text on the left with spaces to width characters; longer text is returned unchanged.
 std::string RightJustify(int width, std::string_view text);
 
+// A column of a table that follows another on the same line: text right-justified to width
+// characters as RightJustify does, with one blank before a text that fills the width or runs past
+// it, so that a number too wide for its column never runs into the one before.
+std::string reportColumn(int width, std::string_view text);
+
 // The number-to-text conversion that puts one leading blank before a number that is not
 // negative ("Number =" & this gives "Number = 11"); whole numbers show no decimals, a fraction
 // has "." as decimal point whatever the user's locale.

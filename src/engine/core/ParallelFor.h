@@ -1,6 +1,7 @@
 #pragma once
-// Independent pieces of work spread over the cores: the whole library's computations (the command
-// line's batches, the fleet table of the strength analysis) and the weights of an ACN curve.
+// Independent pieces of work spread over the cores: batches of computations (the engines are pure
+// functions, safe on any thread) such as the whole library's on the command line, the fleet table
+// of the strength analysis and the weights of an ACN curve.
 #include <cstddef>
 #include <functional>
 
@@ -14,10 +15,15 @@ struct ParallelOptions {
     std::function<void()> whileWaiting;
 };
 
-// Runs work(i) for i = 0 .. n-1 on the threads and returns when every call has returned; work
-// must be safe to call from several threads at once. When a call (or whileWaiting) throws, the
-// calls not yet started are skipped and the first exception is thrown again here, after every
-// thread ended.
+// Runs work(i) for i = 0 .. n-1 on the threads, no more of them than there is work for, and
+// returns when every call has returned; work must be safe to call from several threads at once.
+// When a call (or whileWaiting) throws, the calls not yet started are skipped and the first
+// exception is thrown again here, after every thread ended.
 void parallelFor(size_t n, const std::function<void(size_t)>& work, const ParallelOptions& options = {});
+
+// The same on all cores (threads = 0) or on the given number of threads.
+inline void parallelFor(size_t n, const std::function<void(size_t)>& work, unsigned threads) {
+    parallelFor(n, work, ParallelOptions{threads, {}});
+}
 
 }  // namespace dunaro

@@ -56,8 +56,9 @@ std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& resu
     line("Alpha Value for Gear = " + formatNumber(run.RunAlpha, "0.0000"));
     line("");
 
-    // Categories a stopped or cut-short run did not finish read 0 in every column but the target
-    // CBR, since every run starts from zeroed per-category results.
+    // Categories a run did not compute (stopped, or beyond the end of the CBR curve) read 0 in
+    // every column but the target CBR, since every run starts from zeroed per-category results;
+    // a line after the tables says why.
     const int rows = in.ACNMode ? kCategories : 1;
     line("   ESWL, kg     CBR    DEPTH, cm    ACN");
     for (int i = 1; i <= rows; ++i)
@@ -69,6 +70,11 @@ std::string WriteFlexDetails(const FlexibleInput& in, const FlexibleResult& resu
         line(rj(10, run.ESWLkg[i] * kLbPerKg, "#,###,##0") + rj(10, run.TargetCBR[i], "#,##0.00") +
              rj(10, run.DepthCm[i] / units::kCmPerInch, "#,##0.00") + rj(10, run.ACNValue[i], "0.00"));
     line("");
+    if (result.end != FlexRunEnd::Completed) {
+        for (int i = 1; i <= rows; ++i)
+            if (const std::string note = flexCategoryNote(result, i); !note.empty()) line(note);
+        line("");
+    }
     return s;
 }
 

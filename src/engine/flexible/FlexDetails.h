@@ -8,9 +8,10 @@
 
 namespace dunaro {
 
-// Composes the report of a run that ended without a run-time fault (completed, stopped or cut
-// short at the end of the CBR curve). The result tables have four rows in ACN mode and one in
-// thickness mode; a category the run did not finish shows zeros beside its target CBR.
+// Composes the report of a run that ended without a run-time fault (completed, stopped, or with
+// categories beyond the end of the CBR curve). The result tables have four rows in ACN mode and
+// one in thickness mode; a category the run did not compute shows zeros beside its target CBR,
+// and one line for each such category after the tables says why (flexCategoryNote).
 std::string WriteFlexDetails(const FlexibleInput& input, const FlexibleResult& result);
 
 }  // namespace dunaro

@@ -6,6 +6,7 @@
 #include "engine/flexible/Alpha.h"
 #include "engine/flexible/CbrCurve.h"
 #include "engine/core/CheckedMath.h"
+#include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/units/Units.h"
 
@@ -62,10 +63,16 @@ void checkInputs(const FlexibleInput& in) {
 }
 
 // One grid axis from its triple; the fallback covers 0 to half the largest tire coordinate along
-// the axis (0 when every coordinate is negative) in ten points.
-void gridAxis(double origin, double end, double count, const OneBased<double, kMaxWheels>& coordinate, int nTires,
-              double& g0, double& step, int& n) {
+// the axis (0 when every coordinate is negative) in ten points. axis names the record's direction
+// ("X" longitudinal, "Y" lateral) in the message about a grid too fine to compute.
+void gridAxis(double origin, double end, double count, const char* axis, const OneBased<double, kMaxWheels>& coordinate,
+              int nTires, double& g0, double& step, int& n) {
     if (count > kFallbackCountLimit) {
+        if (std::nearbyint(count) > kFlexMaxGridPoints)
+            throw ComputationError(kErrOverflow, kSource,
+                                   "The response grid has " + formatNumber(count, "#,##0") + " points along " + axis +
+                                       ": a flexible run takes at most " + formatNumber(kFlexMaxGridPoints, "0") +
+                                       " per direction (the default grid has 9 to 35, which is all the method needs).");
         g0 = origin;
         step = checkedDivide(end - origin, count - 1, kSource);
         n = checkedInt16(count, kSource);
@@ -128,9 +135,10 @@ bool largestDeflection(const FlexGear& g, double t, RunControl& control, double&
 
 struct CategoryOutcome {
     FlexRunEnd end = FlexRunEnd::Completed;
-    double eswl = 0;  // lb
-    double cbr = 0;   // CBR the final thickness requires
-    double t = 0;     // final thickness, in
+    double eswl = 0;    // lb
+    double cbr = 0;     // CBR the final thickness requires
+    double t = 0;       // final thickness, in
+    std::string fault;  // why a search beyond the curve ended
 };
 
 // Searches the thickness at which the CBR the ESWL requires equals the target CBR.
@@ -158,6 +166,10 @@ CategoryOutcome solveCategory(const FlexGear& g, double alpha, double target, Ru
             while (n <= kCbrCurvePoints && !(kCBRCurve[n].x > G)) ++n;
             if (n > kCbrCurvePoints) {
                 out.end = FlexRunEnd::BeyondCurve;
+                out.fault = "a trial thickness of " + formatNumber(t, "0.00") +
+                            " in lies beyond the end of the CBR curve (t / (alpha x sqrt(A)) = " +
+                            formatNumber(G, "0.00") + ", the curve ends at " +
+                            formatNumber(kCBRCurve[kCbrCurvePoints].x, "0.0") + ")";
                 return out;
             }
             const CbrPoint& lo = kCBRCurve[n - 1];
@@ -204,8 +216,8 @@ FlexGear PrepareFlexInputs(const FlexibleInput& in) {
     g.nTires = in.NWheels;
     // The engine's X is the lateral direction (the aircraft's WheelY and grid Y triple), its Y the
     // longitudinal one.
-    gridAxis(in.GridYOrigin, in.GridYMax, in.GridNY, in.WheelY, in.NWheels, g.gx0, g.dgx, g.ngx);
-    gridAxis(in.GridXOrigin, in.GridXMax, in.GridNX, in.WheelX, in.NWheels, g.gy0, g.dgy, g.ngy);
+    gridAxis(in.GridYOrigin, in.GridYMax, in.GridNY, "Y", in.WheelY, in.NWheels, g.gx0, g.dgx, g.ngx);
+    gridAxis(in.GridXOrigin, in.GridXMax, in.GridNX, "X", in.WheelX, in.NWheels, g.gy0, g.dgy, g.ngy);
     for (int k = 1; k <= g.nTires; ++k) {
         g.x[k] = in.WheelY[k];
         g.y[k] = in.WheelX[k];
@@ -285,9 +297,15 @@ FlexibleResult computeFlexible(const FlexibleInput& in, RunControl& control, con
         const double target = run.TargetCBR[i];
         control.setProgressText("Computing ACN for CBR = " + formatNumber(target, "0"));
         const CategoryOutcome o = solveCategory(res.gear, run.RunAlpha, target, control);
-        if (o.end != FlexRunEnd::Completed) {
+        if (o.end == FlexRunEnd::Stopped) {
             res.end = o.end;
             return res;
+        }
+        if (o.end == FlexRunEnd::BeyondCurve) {
+            res.categoryEnd[i] = FlexCategoryEnd::BeyondCurve;
+            res.fault[i] = o.fault;
+            res.end = FlexRunEnd::BeyondCurve;
+            continue;
         }
         // ACN: twice the derived single-wheel load in tonnes at 1.25 MPa, from the single-wheel
         // CBR equation with the CBR of the last evaluation.
@@ -298,10 +316,20 @@ FlexibleResult computeFlexible(const FlexibleInput& in, RunControl& control, con
         run.FoundCBR[i] = o.cbr;
         run.DepthCm[i] = tcm;
         run.ACNValue[i] = storeAcn ? acn : 0;
-        res.finished = i;
+        res.categoryEnd[i] = FlexCategoryEnd::Computed;
         if (onCategory) onCategory(i, res);
     }
     return res;
+}
+
+std::string flexCategoryNote(const FlexibleResult& result, int i) {
+    if (i < 1 || i > result.run.categories || result.categoryEnd[i] == FlexCategoryEnd::Computed) return "";
+    const std::string cbr = "CBR " + formatNumber(result.run.TargetCBR[i], "0.##");
+    const std::string category =
+        result.run.categories == kCategories ? "Category " + std::string(kCategoryLetters[i]) + " (" + cbr + ")" : cbr;
+    const std::string reason =
+        result.categoryEnd[i] == FlexCategoryEnd::BeyondCurve ? result.fault[i] : "the run was stopped";
+    return category + " not computed: " + reason + ".";
 }
 
 }  // namespace dunaro

@@ -23,6 +23,12 @@ namespace dunaro {
 
 constexpr int kFlexMaxTires = 32;  // tires the engine takes on one evaluation gear
 
+// Points per direction of the response grid a run takes. The default grid of a gear has 9 to 35,
+// a third of the contact radius apart, which is all the method needs; a record's own grid may be
+// finer, but the time of a run grows with the product of the two counts, and 200 x 200 points
+// already take seconds on a 24-tire gear.
+constexpr int kFlexMaxGridPoints = 200;
+
 // What a run reads: a copy of the current aircraft and the run settings.
 struct FlexibleInput {
     std::string ACName;
@@ -65,7 +71,7 @@ struct FlexGear {
 };
 
 // Results per subgrade category (1..4 = CBR 3, 6, 10, 15; or the design CBR in element 1 alone).
-// Every run starts from zeros, so a category the run did not finish reads 0.
+// Every run starts from zeros, so a category the run did not compute reads 0.
 struct FlexRunResults {
     int categories = 0;                        // 4, or 1 with a design CBR
     OneBased<double, kCategories> TargetCBR{};
@@ -77,30 +83,46 @@ struct FlexRunResults {
     int ACNCoverages = 10000;                  // the coverages an ACN refers to
 };
 
+// How one category of a run ended.
+enum class FlexCategoryEnd {
+    NotReached,   // the run was stopped before the category was computed
+    Computed,
+    BeyondCurve,  // a trial thickness passed the end of the CBR curve: the category has no result
+};
+
 enum class FlexRunEnd {
-    Completed,    // every category finished
+    Completed,    // every category was computed
     Stopped,      // the stop request was honoured (and acknowledged)
-    BeyondCurve,  // a normalized thickness passed the end of the CBR curve
+    BeyondCurve,  // every category was tried, and at least one passed the end of the CBR curve
 };
 
 struct FlexibleResult {
     FlexGear gear;
     FlexRunResults run;
-    int finished = 0;  // categories 1..finished are done
+    OneBased<FlexCategoryEnd, kCategories> categoryEnd{};
+    OneBased<std::string, kCategories> fault{};  // why a category beyond the curve has no result
     FlexRunEnd end = FlexRunEnd::Completed;
 };
 
-// Told of each category as it finishes; result.run holds its values and result.finished == category.
+// Told of each category as it is computed; result.run holds its values.
 using FlexCategoryObserver = std::function<void(int category, const FlexibleResult& result)>;
 
 // The whole flexible run. Lets pending events run through control at the start of every grid line
 // and after every deflection integral at a point inside or on a tire's circle, where it also
 // honours a stop request; sets the progress text "Computing ACN for CBR = " + CBR at the start of
-// each category. An ACN is stored only when DesignCBR is 0 and Coverages is exactly 10,000.
+// each category. An ACN is stored only when DesignCBR is 0 and Coverages is exactly 10,000. A
+// category whose thickness search passes the end of the CBR curve has no result; the run goes on
+// with the next, whose search starts afresh.
 // Throws ComputationError on a run-time fault: a zero tire pressure, gear or wheel count (11, or 6
-// for 0 / 0), more than 32 tires (9), a NaN or infinite input (5), overflow (6).
+// for 0 / 0), more than 32 tires (9), a NaN or infinite input (5), overflow (6), a response grid
+// of more than kFlexMaxGridPoints points in a direction (6, with a description that says so).
 FlexibleResult computeFlexible(const FlexibleInput& input, RunControl& control,
                                const FlexCategoryObserver& onCategory = {});
+
+// The line that says why a category of the run has no result, for the details report and the
+// callers' messages: "Category D (CBR 3) not computed: " (in thickness mode "CBR 8 not computed: ")
+// and the reason. Empty for a computed category.
+std::string flexCategoryNote(const FlexibleResult& result, int category);
 
 // Deflection integral of one tire at a point d2 = d^2 from its centre, depth^2 = z2: the vertical
 // displacement at that depth under a uniformly loaded circle of radius r (r2 = r^2) on an elastic

@@ -267,4 +267,13 @@ void buildInternalLibrary(AircraftLibrary& lib) {
     lib.LibGroupFirst[static_cast<size_t>(lib.LibExternalGroup)] = lib.LibCount + 1;
 }
 
+const AircraftLibrary& builtinLibrary() {
+    static const AircraftLibrary lib = [] {
+        AircraftLibrary l;
+        buildInternalLibrary(l);
+        return l;
+    }();
+    return lib;
+}
+
 }  // namespace dunaro

@@ -12,4 +12,9 @@ namespace dunaro {
 // 136), ready for the external aircraft to be appended.
 void buildInternalLibrary(AircraftLibrary& lib);
 
+// The built-in aircraft alone, built once on first use and shared read-only (safe from any
+// thread): for the computations over the built-in library without a user's file, such as the
+// benchmarks and the reviewed tables.
+const AircraftLibrary& builtinLibrary();
+
 }  // namespace dunaro

@@ -24,6 +24,12 @@ constexpr double kCmPerIn = units::kCmPerInch;
 constexpr double kStartThickness = 60.0;  // in, once per run
 constexpr int kMaxThicknessUpdates = 20;
 constexpr double kThicknessTolerance = 0.0001;  // relative, on the wheel load
+// How far from the working stress the stress at the thickness a search ended on may lie for the
+// thickness to count as found. The 20 updates often end short of the tolerance above: category D
+// of 15 built-in aircraft ends within 0.6 % of the working stress, and those thicknesses are the
+// published ones. A search that ends further off (35 % for one built-in gear, whose stress jumps
+// with the thickness as the position search settles on another maximum) has not found the slab.
+constexpr double kAcceptedStressDeviation = 0.01;
 constexpr double kHalfPi = kRigidPi / 2;
 
 double sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
@@ -138,16 +144,26 @@ RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control, cons
 
         RigidCategoryResult& c = result.categories[s];
         c.k = k;
+        if (std::fabs(sigma - StandardWorkingStress) > kAcceptedStressDeviation * StandardWorkingStress) {
+            c.end = RigidCategoryEnd::NotConverged;
+            c.fault = "the thickness search did not converge in " + formatNumber(kMaxThicknessUpdates, "0") +
+                      " steps (at its last trial thickness of " + formatNumber(h, "#,##0.00") + " in the stress is " +
+                      formatNumber(sigma, "#,##0.0") + " psi against the working stress of " +
+                      formatNumber(StandardWorkingStress, "0.00") + " psi)";
+            control.appendProgressText(reportColumn(10, formatNumber(c.k, "#,##0.00")) + "  not computed\r\n");
+            control.yield();
+            continue;
+        }
+        c.end = RigidCategoryEnd::Computed;
         c.h = h;
         c.lCm = stress.l * kCmPerIn;
         c.stressMPa = sigma / kPsiPerMPa;
         c.ACN = run.input.Coverages == 10000 ? AcnFromThickness(h, s) : 0;
-        result.categoriesFinished = s;
 
-        control.appendProgressText(RightJustify(10, formatNumber(c.k, "#,##0.00")) +
-                                   RightJustify(10, formatNumber(c.h, "#,##0.00")) +
-                                   RightJustify(10, formatNumber(c.ACN, "#,##0.00")) +
-                                   RightJustify(10, formatNumber(c.stressMPa, "#,##0.00")) + "\r\n");
+        control.appendProgressText(reportColumn(10, formatNumber(c.k, "#,##0.00")) +
+                                   reportColumn(10, formatNumber(c.h, "#,##0.00")) +
+                                   reportColumn(10, formatNumber(c.ACN, "#,##0.00")) +
+                                   reportColumn(10, formatNumber(c.stressMPa, "#,##0.00")) + "\r\n");
         if (onCategory) onCategory(s, c);
         control.yield();
     }
@@ -158,6 +174,14 @@ RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control, cons
 RigidAcnResult ComputeRigidACN(const RigidAcnInput& input, RunControl& control,
                                const RigidCategoryCallback& onCategory) {
     return RunRigidCategories(PrepareRigidRun(input), control, onCategory);
+}
+
+std::string rigidCategoryNote(const RigidAcnResult& result, int s) {
+    if (s < 1 || s > kCategories) throw makeError(kErrSubscript, "rigidCategoryNote");
+    const RigidCategoryResult& c = result.categories[s];
+    if (c.end == RigidCategoryEnd::Computed) return "";
+    return "Category " + std::string(kCategoryLetters[s]) + " (k " + formatNumber(StandardK[s], "0.00") +
+           " pci) not computed: " + (c.end == RigidCategoryEnd::NotConverged ? c.fault : "the run was stopped") + ".";
 }
 
 int ChooseCriticalWheel(RigidWheels& w, int& marked) {

@@ -76,26 +76,35 @@ struct RigidRun {
     double wheelLoad = 0;    // W = pressure x contact area, lb
 };
 
-// One finished category. ACN is 0 when the run's coverages are not exactly 10,000.
+// How one category of a run ended.
+enum class RigidCategoryEnd {
+    NotReached,    // the run was stopped before the category was computed
+    Computed,
+    NotConverged,  // the thickness search did not reach the working stress: no result
+};
+
+// One category. ACN is 0 when the run's coverages are not exactly 10,000. A category that was not
+// computed holds zeros (a search that did not converge keeps its k).
 struct RigidCategoryResult {
     double k = 0;          // pci
     double h = 0;          // slab thickness, in
     double lCm = 0;        // radius of relative stiffness, cm
     double stressMPa = 0;
     double ACN = 0;
+    RigidCategoryEnd end = RigidCategoryEnd::NotReached;
+    std::string fault;     // why a search that did not converge has no result
 };
 
 struct RigidAcnResult {
-    // Categories 1..4 (D..A); those the run did not finish stay 0.
+    // Categories 1..4 (D..A); those the run did not compute stay 0.
     OneBased<RigidCategoryResult, kCategories> categories{};
-    int categoriesFinished = 0;
     bool stopped = false;       // the user stopped the run
     bool walkCutShort = false;  // some position search ended at kMaxWalkSteps
     RigidWheels work;           // working coordinates as the run left them ("End ACN")
     std::string RigidDetails;   // the details report
 };
 
-// Called after each finished category (1..4), before the engine lets pending events run, so the
+// Called after each computed category (1..4), before the engine lets pending events run, so the
 // caller can publish ACNRigid, CatK and RigidThickness and refresh the output grid.
 using RigidCategoryCallback = std::function<void(int category, const RigidCategoryResult&)>;
 
@@ -109,11 +118,19 @@ RigidRun PrepareRigidRun(const RigidAcnInput& input);
 
 // The category loop: empties the progress text, then for k = 73.679 .. 552.58 iterates the
 // thickness (60 in at the start of the run, each category starting from the previous one's
-// result), appends one progress line per category and calls onCategory. Ends with the report,
+// result), appends one progress line per category and calls onCategory for each computed one. A
+// search whose 20 updates end with the stress more than 1 % from the working stress has not
+// converged: its category gets no result (an unconverged thickness is never an ACN), and the next
+// category starts from the thickness it ended on, as after any category. Ends with the report,
 // also after a stop. Throws ComputationError on a run-time fault (for instance 11 when no wheel
 // lies within the cutoff, so that the stress is 0).
 RigidAcnResult RunRigidCategories(const RigidRun& run, RunControl& control,
                                   const RigidCategoryCallback& onCategory = {});
+
+// The line that says why category 1..4 of the run has no result, for the details report and the
+// callers' messages: "Category D (k 73.68 pci) not computed: " and the reason. Empty for a
+// computed category.
+std::string rigidCategoryNote(const RigidAcnResult& result, int category);
 
 // PrepareRigidRun and RunRigidCategories in one, for callers without a window to update.
 RigidAcnResult ComputeRigidACN(const RigidAcnInput& input, RunControl& control,

@@ -9,8 +9,9 @@
 
 namespace dunaro {
 
-// Builds the report of a finished or stopped run. Categories the run did not finish show 0.
-// result.RigidDetails is not read.
+// Builds the report of a finished or stopped run. Categories the run did not compute show 0, and
+// a line after the table says why (rigidCategoryNote). A value too wide for its column keeps one
+// blank before it. result.RigidDetails is not read.
 std::string BuildRigidReport(const RigidRun& run, const RigidAcnResult& result);
 
 }  // namespace dunaro

@@ -1,5 +1,6 @@
 #include "engine/slab/PccDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComputationError.h"
@@ -40,6 +41,17 @@ PairSpread largestPairSpread(const OneBased<double, kMaxWheels>& v) {
         }
     }
     return best;
+}
+
+// Largest minus smallest of v(1..n): the extent of the gear along one axis, whatever the order in
+// which its wheels are listed.
+double extent(const OneBased<double, kMaxWheels>& v, int n) {
+    double lo = v[1], hi = v[1];
+    for (size_t k = 2; k <= static_cast<size_t>(n); ++k) {
+        lo = std::min(lo, v[k]);
+        hi = std::max(hi, v[k]);
+    }
+    return hi - lo;
 }
 
 }  // namespace
@@ -90,13 +102,11 @@ GearClassification classifyGear(const PccDesignInput& in, bool gearEdited) {
 
     if (in.NWheels == 6) {
         if (sym == 1) {
-            double tandem = 0;
-            for (size_t k = 2; k <= 6; ++k) {
-                const double d = std::abs(x[k] - x[1]);
-                if (d > tandem) tandem = d;
-            }
-            const float b = toSingle(tandem / 2);
-            const float tt = toSingle(largestPairSpread(y).spread);
+            // Three axles B apart and two wheels TT apart on each: B is half the length of the
+            // gear and TT its width, taken over all six wheels so that the order in which they
+            // are listed does not matter.
+            const float b = toSingle(extent(x, 6) / 2);
+            const float tt = toSingle(extent(y, 6));
             w.B = b;
             w.TT = tt;
             out.UseTableMethod = b > 2 && tt > 1;

@@ -19,17 +19,23 @@ FlexibleAnalysis RunFlexible(AppContext& ctx) {
         if (i == 1) FillParmGrid(ctx);
     };
     FlexibleAnalysis result = analyzeFlexible(analysisAircraftOf(s), analysisSettingsOf(s), control, publish);
+    // The alpha of a run whose categories all lay beyond the CBR curve is shown all the same.
+    if (!result.stopped) s.ac.AlphaUsed = result.alphaUsed;
     FillOutputGrid(ctx);
     s.FlexDetails = result.details;
     return result;
 }
 
 void FlexibleRunClick(AppContext& ctx) {
-    static constexpr RunProcedure kFlexibleRun{&ProgramState::FlexRunning, "Computing Flexible",
-                                               Control::cmdACNFlexCompute,   Control::cmdACDesign,
-                                               "Stop Flexible",              Control::cmdACNRigidCompute,
-                                               "Flexible Computation Finished"};
-    runWithLockedWindow(ctx, kFlexibleRun, [&] { discardResults(ctx, {Pavement::Flexible}); }, [&] { RunFlexible(ctx); });
+    static constexpr RunProcedure kFlexibleRun{&ProgramState::FlexRunning,     "Computing Flexible",
+                                               Control::cmdACNFlexCompute,       Control::cmdACDesign,
+                                               "Stop Flexible",                  Control::cmdACNRigidCompute,
+                                               "Flexible Computation Finished",  "Flexible Computation Stopped",
+                                               "Flexible Computation"};
+    runWithLockedWindow(ctx, kFlexibleRun, [&] { discardResults(ctx, {Pavement::Flexible}); }, [&] {
+        const FlexibleAnalysis result = RunFlexible(ctx);
+        return runOutcomeOf(result, result.categories);
+    });
 }
 
 void AcThicknessClick(AppContext& ctx) {

@@ -6,8 +6,9 @@
 
 namespace dunaro {
 
-// Runs the flexible analysis on the current aircraft and writes its results back: per finished
-// category the shared results and the alpha used, at the end the output grid and FlexDetails.
+// Runs the flexible analysis on the current aircraft and writes its results back: per computed
+// category the shared results and the alpha used, at the end the alpha used (unless the run was
+// stopped), the output grid and FlexDetails.
 // A run-time error leaves it at once (no details text) and reaches the caller.
 FlexibleAnalysis RunFlexible(AppContext& ctx);
 

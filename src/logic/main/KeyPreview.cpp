@@ -3,7 +3,9 @@
 namespace dunaro {
 
 int MainWindowKeyPress(AppContext& ctx, int character) {
-    if (character == kEscapeCharacter) ctx.state.StopRequested = true;
+    // Only a run under way can be stopped; an Esc while nothing runs is not kept for the next run.
+    ProgramState& s = ctx.state;
+    if (character == kEscapeCharacter && (s.FlexRunning || s.RigidRunning)) s.StopRequested = true;
     return 0;
 }
 

@@ -7,7 +7,7 @@ namespace dunaro {
 inline constexpr int kEscapeCharacter = 27;
 
 // KeyPress of frmGear for a typed character: Esc asks a running flexible or rigid computation to
-// stop (a request made while nothing runs stays until the next computation honours it). Returns
+// stop (while nothing runs it does nothing, so it cannot stop the next run). Returns
 // the character that goes on to the focused control: none (0) in every case, so typing never
 // starts a search in the lists or an edit in the grids. Keys that type no character, such as the
 // function keys (F1 opens the help), do not come here and work as usual.

@@ -37,16 +37,14 @@ RigidAnalysis ComputeRigidACN(AppContext& ctx) {
 }
 
 void RigidRunClick(AppContext& ctx) {
-    static constexpr RunProcedure kRigidRun{&ProgramState::RigidRunning, "Computing Rigid",
-                                            Control::cmdACNRigidCompute,  Control::cmdPCCDesign,
-                                            "Stop Rigid",                 Control::cmdACNFlexCompute,
-                                            "Rigid Computation Finished"};
+    static constexpr RunProcedure kRigidRun{&ProgramState::RigidRunning,  "Computing Rigid",
+                                            Control::cmdACNRigidCompute,   Control::cmdPCCDesign,
+                                            "Stop Rigid",                  Control::cmdACNFlexCompute,
+                                            "Rigid Computation Finished",  "Rigid Computation Stopped",
+                                            "Rigid Computation"};
     runWithLockedWindow(ctx, kRigidRun, [&] { discardResults(ctx, {Pavement::Rigid}); }, [&] {
-        if (ctx.state.ac.DesignK != 0) {
-            DesignPCCThickness(ctx);
-        } else {
-            ComputeRigidACN(ctx);
-        }
+        if (ctx.state.ac.DesignK != 0) return RunOutcome{DesignPCCThickness(ctx).engine.stopped, {}};
+        return runOutcomeOf(ComputeRigidACN(ctx), kCategories);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComputationError.h"
 #include "engine/aircraft/GearLoads.h"
+#include "engine/core/LineEnd.h"
 #include "logic/main/GearPlot.h"
 #include "logic/main/Grids.h"
 #include "logic/main/ResultsOnScreen.h"
@@ -34,7 +35,7 @@ void unlockWindowAfterRun(MainView& view) {
 }
 
 void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
-                         const std::function<void()>& compute) {
+                         const std::function<RunOutcome()>& compute) {
     ProgramState& s = ctx.state;
     MainView& v = ctx.view;
     if (s.*p.running) {
@@ -47,9 +48,13 @@ void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::func
     lockWindowForRun(v, p.otherRunButton);
     clearResults();
     FillOutputGrid(ctx);
+    // A stop counts only while the run is under way: one asked for before it (Esc while nothing
+    // ran, or a stop click after the last run's last check) is dropped.
+    s.StopRequested = false;
     s.*p.running = true;
+    RunOutcome outcome;
     try {
-        compute();
+        outcome = compute();
     } catch (const std::exception& e) {
         reportUnexpectedError(ctx, e);
     }
@@ -63,9 +68,14 @@ void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::func
         v.setEnabled(p.runButton, true);
         v.setEnabled(p.otherRunButton, true);
     }
-    v.setCaption(Control::lblMessage, p.finishedText);
+    v.setCaption(Control::lblMessage, outcome.stopped ? p.stoppedText : p.finishedText);
     v.setCaption(p.runButton, savedCaption);
     unlockWindowAfterRun(v);
+    if (!outcome.faults.empty()) {
+        std::string text;
+        for (const std::string& fault : outcome.faults) text += (text.empty() ? "" : kCrLf) + fault;
+        v.messageBox(p.faultTitle, text, Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void runDesignCommand(AppContext& ctx, const DesignCommand& c, double designValue, const std::function<void()>& run) {

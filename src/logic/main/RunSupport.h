@@ -3,6 +3,8 @@
 // error routine that reports an unexpected run-time error and lets the command restore the window.
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/analysis/Analysis.h"
 #include "engine/core/RunControl.h"
@@ -33,11 +35,29 @@ AnalysisAircraft analysisAircraftOf(const ProgramState& s);
 // The settings of the current computation: those the current aircraft carries and the '06 alphas.
 AnalysisSettings analysisSettingsOf(const ProgramState& s);
 
+// How a computation of the run procedure ended.
+struct RunOutcome {
+    bool stopped = false;             // the user stopped it
+    std::vector<std::string> faults;  // one sentence for each category that could not be computed
+};
+
+// The outcome of a flexible or rigid analysis over its categories 1..categories.
+template <typename Analysis>
+RunOutcome runOutcomeOf(const Analysis& a, int categories) {
+    RunOutcome outcome;
+    outcome.stopped = a.stopped;
+    for (int i = 1; i <= categories; ++i)
+        if (!a.category[i].fault.empty()) outcome.faults.push_back(a.category[i].fault);
+    return outcome;
+}
+
 // The run procedure shared by the flexible and rigid run buttons. While a run is under way
 // (running is set) a click only asks it to stop. Otherwise: the status text, "Stop ..." on the
 // button of the current mode, the window locked, the old results cleared and shown, the
 // computation (a run-time error shows the "Unexpected Error" box and the procedure goes on),
-// both grids and the gear redrawn, and the window restored with the button's own caption.
+// both grids and the gear redrawn, and the window restored with the button's own caption. The
+// status then says whether the run finished or was stopped, and a box names the categories that
+// could not be computed and why. A stop request made before the run (Esc, say) does not count.
 struct RunProcedure {
     bool ProgramState::*running;  // FlexRunning or RigidRunning
     const char* computingText;    // "Computing Flexible"
@@ -46,9 +66,11 @@ struct RunProcedure {
     const char* stopCaption;      // "Stop Flexible"
     Control otherRunButton;       // the other pavement's run button, locked during the run
     const char* finishedText;     // "Flexible Computation Finished"
+    const char* stoppedText;      // "Flexible Computation Stopped"
+    const char* faultTitle;       // "Flexible Computation": the box of the categories not computed
 };
 void runWithLockedWindow(AppContext& ctx, const RunProcedure& p, const std::function<void()>& clearResults,
-                         const std::function<void()>& compute);
+                         const std::function<RunOutcome()>& compute);
 
 // The two commands of the Pavement Thickness mode, "AC Thickness" and "PCC Thickness": the mode
 // frame and the units box are locked; without a design value the user is told where to enter it;

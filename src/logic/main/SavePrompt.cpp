@@ -38,8 +38,10 @@ void SavePrompt(AppContext& ctx) {
     const int group = v.listIndex(ListId::lstACGroup);
     const int aircraft = v.listIndex(ListId::lstLibFile);
     s.SavePromptState = SavePromptStage::Answered;
-    // A refused save keeps the gear: the click is then undone as by Cancel.
-    if (answer == Answer::Yes && SaveAircraft(ctx) == SaveOutcome::Refused) {
+    // A save that did not happen (refused, or a question after "Yes" answered No or cancelled)
+    // keeps the gear: the user asked to save it, not to discard it, so the click is undone as by
+    // Cancel.
+    if (answer == Answer::Yes && SaveAircraft(ctx) != SaveOutcome::Saved) {
         restoreLists(ctx);
         return;
     }

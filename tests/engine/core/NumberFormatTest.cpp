@@ -93,6 +93,13 @@ TEST(RightJustify, PadsOnTheLeftOnly) {
     EXPECT_EQ(RightJustify(0, ""), "");
 }
 
+TEST(ReportColumn, KeepsABlankBeforeATextThatFillsItsColumn) {
+    EXPECT_EQ(reportColumn(7, "1.25"), "   1.25");
+    EXPECT_EQ(reportColumn(5, "1234"), " 1234");
+    EXPECT_EQ(reportColumn(4, "1234"), " 1234");
+    EXPECT_EQ(reportColumn(8, "228884.5"), " 228884.5");
+}
+
 TEST(NumberToText, LeadingBlankForNonNegative) {
     EXPECT_EQ(numberToText(11), " 11");
     EXPECT_EQ(numberToText(-5), "-5");

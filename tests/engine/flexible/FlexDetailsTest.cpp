@@ -70,13 +70,16 @@ TEST(FlexDetails, MainGearCountIsTheOneTheLoadIsSharedBy) {
     }
 }
 
-TEST(FlexDetails, CategoriesAStoppedRunDidNotReachShowZeros) {
+TEST(FlexDetails, CategoriesAStoppedRunDidNotReachShowZerosAndSayWhy) {
     ScriptedControl control(/*stopAtText=*/2);
     const FlexibleInput in = dualGear();
     const FlexibleResult r = computeFlexible(in, control);
     ASSERT_EQ(r.end, FlexRunEnd::Stopped);
     const std::vector<std::string> lines = linesOf(WriteFlexDetails(in, r));
-    ASSERT_EQ(lines.size(), 34u);
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[34], "Category C (CBR 6) not computed: the run was stopped.");
+    EXPECT_EQ(lines[36], "Category A (CBR 15) not computed: the run was stopped.");
+    EXPECT_EQ(lines[37], "");
     EXPECT_EQ(lines[23].substr(10, 10), "      3.00");
     EXPECT_NE(lines[23].substr(30), "      0.00");  // category 1 finished with its ACN
     EXPECT_EQ(lines[24], "         0      6.00      0.00      0.00");

@@ -40,6 +40,15 @@ inline FlexibleInput dualGear() {
     return in;
 }
 
+// The categories a run computed, in order.
+inline std::vector<int> computedCategories(const FlexibleResult& r) {
+    std::vector<int> computed;
+    for (int i = 1; i <= kCategories; ++i)
+        if (r.categoryEnd[i] == FlexCategoryEnd::Computed) computed.push_back(i);
+    return computed;
+}
+inline const std::vector<int> kAllCategories{1, 2, 3, 4};
+
 // Records what the engine shows and asks; a stop click arrives with the events that run once the
 // given number of progress texts has been shown (0: never).
 struct ScriptedControl : RunControl {

@@ -36,7 +36,7 @@ TEST(FlexibleAcn, SingleTireAtOriginUsesFallbackGridAndItsLoadAsEswl) {
     const double loadKg = 28500 / kLbPerKg;
     const double eswlKg = loadKg * 9.815 * 1.450377438 / 6.4516 / kLbPerKg;
     EXPECT_NEAR(eswlKg / loadKg, 9.815 / 9.80665, 1e-6);
-    ASSERT_EQ(r.finished, 4);
+    ASSERT_EQ(computedCategories(r), kAllCategories);
     for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r.run.ESWLkg[i], eswlKg, eswlKg * 1e-12) << i;
 }
 
@@ -68,7 +68,7 @@ TEST(FlexibleAcn, SingleWheelOfFiftyTonnesAtStandardPressureGivesAcnNearHundred)
     NoRunControl control;
     const FlexibleResult r = computeFlexible(singleWheel(50000, 1.25), control);
     ASSERT_EQ(r.end, FlexRunEnd::Completed);
-    ASSERT_EQ(r.finished, 4);
+    ASSERT_EQ(computedCategories(r), kAllCategories);
     EXPECT_DOUBLE_EQ(r.run.RunAlpha, 0.995);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(r.run.ACNValue[i], expected[i].acn, expected[i].acnTolerance) << "CBR " << r.run.TargetCBR[i];
@@ -148,7 +148,7 @@ TEST(FlexibleAcn, DualTandemOverATwoAxisGridMatchesAnIndependentEvaluation) {
     in.GridXOrigin = 0, in.GridXMax = 29, in.GridNX = 7;
     NoRunControl control;
     const FlexibleResult r = computeFlexible(in, control);
-    ASSERT_EQ(r.finished, 4);
+    ASSERT_EQ(computedCategories(r), kAllCategories);
     EXPECT_DOUBLE_EQ(r.run.RunAlpha, 0.825);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(r.run.ESWLkg[i], expected[i].eswlKg, 1e-5) << i;
@@ -197,7 +197,7 @@ TEST(FlexibleAcn, DesignCbrGivesOneCategoryWithoutAcn) {
     const FlexibleResult r = computeFlexible(in, control, [&](int, const FlexibleResult&) { ++reported; });
     EXPECT_EQ(r.end, FlexRunEnd::Completed);
     EXPECT_EQ(r.run.categories, 1);
-    EXPECT_EQ(r.finished, 1);
+    EXPECT_EQ(computedCategories(r), std::vector<int>{1});
     EXPECT_EQ(reported, 1);
     ASSERT_EQ(control.texts.size(), 1u);
     EXPECT_EQ(control.texts[0], "Computing ACN for CBR = 8");
@@ -226,7 +226,7 @@ TEST(FlexibleAcn, OtherCoveragesGiveThicknessesButNoAcn) {
     NoRunControl control;
     const FlexibleResult r = computeFlexible(in, control);
     const FlexibleResult standard = computeFlexible(dualGear(), control);
-    ASSERT_EQ(r.finished, 4);
+    ASSERT_EQ(computedCategories(r), kAllCategories);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(r.run.ACNValue[i], 0) << i;
         EXPECT_NEAR(r.run.FoundCBR[i], r.run.TargetCBR[i], r.run.TargetCBR[i] * 1e-3) << i;
@@ -242,7 +242,7 @@ TEST(FlexibleAcn, StopDuringCategoryTwoKeepsOnlyCategoryOne) {
     EXPECT_EQ(r.end, FlexRunEnd::Stopped);
     EXPECT_EQ(control.acknowledged, 1);
     EXPECT_FALSE(control.stopFlag);
-    EXPECT_EQ(r.finished, 1);
+    EXPECT_EQ(computedCategories(r), std::vector<int>{1});
     EXPECT_EQ(reported, std::vector<int>{1});
     ASSERT_EQ(control.texts.size(), 2u);
     EXPECT_EQ(control.texts[1], "Computing ACN for CBR = 6");
@@ -251,10 +251,10 @@ TEST(FlexibleAcn, StopDuringCategoryTwoKeepsOnlyCategoryOne) {
     EXPECT_EQ(r.run.TargetCBR[4], 15);  // the list of CBRs is set before the first category
 }
 
-TEST(FlexibleAcn, NormalizedThicknessBeyondTheCurveEndsTheRunSilently) {
+TEST(FlexibleAcn, ACategoryBeyondTheCurveHasNoResultAndTheRunGoesOn) {
     // 32 tires at 250 psi on a 30-inch pattern: deep down the whole gear acts as one load, so
     // CBR 3 would need a ratio CBR / p near 3 / (32 * 250) = 0.000375, past the curve's last
-    // 0.0005 at a normalized thickness of 15.7.
+    // 0.0005 at a normalized thickness of 15.7. CBR 6 needs twice that ratio, within the curve.
     FlexibleInput in;
     in.ACName = "Heavy";
     in.GrossWeight = 2000000;
@@ -269,14 +269,41 @@ TEST(FlexibleAcn, NormalizedThicknessBeyondTheCurveEndsTheRunSilently) {
     in.GridYOrigin = 0, in.GridYMax = 90, in.GridNY = 7;
     in.GridXOrigin = 0, in.GridXMax = 210, in.GridNX = 8;
     ScriptedControl control;
-    int reported = 0;
-    const FlexibleResult r = computeFlexible(in, control, [&](int, const FlexibleResult&) { ++reported; });
+    std::vector<int> reported;
+    const FlexibleResult r =
+        computeFlexible(in, control, [&](int i, const FlexibleResult&) { reported.push_back(i); });
     EXPECT_EQ(r.end, FlexRunEnd::BeyondCurve);
-    EXPECT_EQ(r.finished, 0);
-    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(r.categoryEnd[1], FlexCategoryEnd::BeyondCurve);
+    EXPECT_EQ(computedCategories(r), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(reported, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(control.acknowledged, 0);
-    EXPECT_EQ(control.texts.size(), 1u);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.run.DepthCm[i] + r.run.ACNValue[i] + r.run.ESWLkg[i], 0) << i;
+    EXPECT_EQ(control.texts.size(), 4u);
+    EXPECT_EQ(r.run.DepthCm[1] + r.run.ACNValue[1] + r.run.ESWLkg[1], 0);
+    for (int i = 2; i <= 4; ++i) EXPECT_GT(r.run.ACNValue[i], 0) << i;
+    const std::string note = flexCategoryNote(r, 1);
+    EXPECT_EQ(note.rfind("Category D (CBR 3) not computed: a trial thickness of ", 0), 0u) << note;
+    EXPECT_NE(note.find(" in lies beyond the end of the CBR curve (t / (alpha x sqrt(A)) = "), std::string::npos) << note;
+    EXPECT_EQ(note.substr(note.size() - 26), ", the curve ends at 15.7).") << note;
+    EXPECT_EQ(flexCategoryNote(r, 2), "");
+}
+
+TEST(FlexibleAcn, NotesNameTheCategoryOrTheDesignCbr) {
+    // An alpha of 0.1 makes the normalized thickness ten times larger: CBR 3 passes the end of
+    // the curve at its first trial.
+    FlexibleInput in = dualGear();
+    in.InputAlpha = 0.1;
+    NoRunControl control;
+    const FlexibleResult acn = computeFlexible(in, control);
+    EXPECT_EQ(acn.categoryEnd[1], FlexCategoryEnd::BeyondCurve);
+    EXPECT_EQ(flexCategoryNote(acn, 1).rfind("Category D (CBR 3) not computed: a trial thickness of ", 0), 0u);
+    in.ACNMode = false;
+    in.DesignCBR = 2.5;
+    const FlexibleResult design = computeFlexible(in, control);
+    EXPECT_EQ(flexCategoryNote(design, 1).rfind("CBR 2.5 not computed: a trial thickness of ", 0), 0u);
+    EXPECT_EQ(flexCategoryNote(design, 2), "") << "thickness mode has one category";
+    ScriptedControl stop(/*stopAtText=*/1);
+    const FlexibleResult stopped = computeFlexible(dualGear(), stop);
+    EXPECT_EQ(flexCategoryNote(stopped, 1), "Category D (CBR 3) not computed: the run was stopped.");
 }
 
 TEST(FlexibleAcn, RunTimeFaultsRaiseTheirErrorNumbers) {
@@ -303,6 +330,40 @@ TEST(FlexibleAcn, RunTimeFaultsRaiseTheirErrorNumbers) {
         c.change(in);
         NoRunControl control;
         EXPECT_EQ(testing::errorNumberOf([&] { computeFlexible(in, control); }), c.number) << c.what;
+    }
+}
+
+TEST(FlexibleAcn, AResponseGridBeyondTwoHundredPointsADirectionIsRefused) {
+    // A record's own grid may be finer than the default, up to 200 points a direction; a finer
+    // one is refused before the run starts, with a message that says why.
+    const struct {
+        double nx, ny;
+        const char* refused;  // the start of the description, or none
+    } cases[] = {
+        {200, 9, nullptr},
+        {9, 200, nullptr},
+        {201, 9, "The response grid has 201 points along X: a flexible run takes at most 200 per direction"},
+        {9, 250, "The response grid has 250 points along Y: a flexible run takes at most 200 per direction"},
+        {200.5, 9, nullptr},  // the count is rounded as the run rounds it, halves to even
+    };
+    for (const auto& c : cases) {
+        FlexibleInput in = dualGear();
+        in.GridNX = c.nx;
+        in.GridXMax = 10;
+        in.GridNY = c.ny;
+        NoRunControl control;
+        SCOPED_TRACE(std::to_string(c.nx) + " x " + std::to_string(c.ny));
+        if (!c.refused) {
+            EXPECT_EQ(computeFlexible(in, control).end, FlexRunEnd::Completed);
+            continue;
+        }
+        try {
+            computeFlexible(in, control);
+            ADD_FAILURE() << "computed";
+        } catch (const ComputationError& e) {
+            EXPECT_EQ(e.number(), kErrOverflow);
+            EXPECT_EQ(e.description().rfind(c.refused, 0), 0u) << e.description();
+        }
     }
 }
 

@@ -123,6 +123,8 @@ TEST(LayeredElastic, SurfaceIsTheLimitOfShallowDepths) {
 // 1958, the chart reproduced in the pavement textbooks): on the load axis at the interface the
 // vertical stress is 29 % of the contact pressure for E1 / E2 = 10 and 8 % for E1 / E2 = 100
 // (64.6 % for E1 = E2). Tolerance half a percent, the chart's printed rounding.
+// Unconfirmed: the 29 % and 8 % are readings of the chart as remembered, not checked against a
+// printed table (the engine gives 29.14 % and 8.09 %); the 64.6 % is the half-space's closed form.
 TEST(LayeredElastic, TwoLayerInterfaceStressOfBurmistersChart) {
     struct Case {
         double ratio, percent;

@@ -9,14 +9,7 @@ namespace dunaro {
 namespace {
 
 // The library is built once; every test only reads it.
-const AircraftLibrary& library() {
-    static const AircraftLibrary lib = [] {
-        AircraftLibrary l;
-        buildInternalLibrary(l);
-        return l;
-    }();
-    return lib;
-}
+const AircraftLibrary& library() { return builtinLibrary(); }
 
 const AircraftRecord& recordNamed(const std::string& name) {
     const AircraftLibrary& lib = library();

@@ -94,7 +94,7 @@ TEST(RigidAcn, SingleStandardWheelHasAcn100OnEverySubgrade) {
     }
     // A weaker subgrade needs a thicker slab.
     for (int s = 1; s < kCategories; ++s) EXPECT_GT(r.categories[s].h, r.categories[s + 1].h);
-    EXPECT_EQ(r.categoriesFinished, 4);
+    for (int s = 1; s <= kCategories; ++s) EXPECT_EQ(r.categories[s].end, RigidCategoryEnd::Computed) << s;
     EXPECT_FALSE(r.stopped);
     EXPECT_FALSE(r.walkCutShort);
 }
@@ -152,9 +152,10 @@ TEST(RigidAcn, StopAfterTheFirstCategoryKeepsItAndBuildsTheReport) {
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(control.acknowledged, 1);
     EXPECT_FALSE(control.stop);
-    EXPECT_EQ(r.categoriesFinished, 1);
+    EXPECT_EQ(r.categories[1].end, RigidCategoryEnd::Computed);
     EXPECT_GT(r.categories[1].ACN, 0);
     for (int s = 2; s <= kCategories; ++s) {
+        EXPECT_EQ(r.categories[s].end, RigidCategoryEnd::NotReached);
         EXPECT_EQ(r.categories[s].ACN, 0);
         EXPECT_EQ(r.categories[s].h, 0);
         EXPECT_EQ(r.categories[s].k, 0);
@@ -162,8 +163,39 @@ TEST(RigidAcn, StopAfterTheFirstCategoryKeepsItAndBuildsTheReport) {
     EXPECT_EQ(lines(control.progress).size(), 1u);
     const auto report = lines(r.RigidDetails);
     ASSERT_GE(report.size(), 5u);
-    // The last category rows: B and A not reached.
-    EXPECT_EQ(report[report.size() - 2], "        0.00                 0.00                  0.00         0.00");
+    // The last category rows, B and A not reached, and a line for each category not computed.
+    ASSERT_GE(report.size(), 6u);
+    EXPECT_EQ(report[report.size() - 5], "        0.00                 0.00                  0.00         0.00");
+    EXPECT_EQ(report[report.size() - 4], "Category C (k 147.36 pci) not computed: the run was stopped.");
+    EXPECT_EQ(report[report.size() - 2], "Category A (k 552.58 pci) not computed: the run was stopped.");
+    EXPECT_EQ(report.back(), "");
+}
+
+TEST(RigidAcn, AnUnconvergedThicknessSearchGivesNoResult) {
+    // 5,000 lb on 16 single-wheel main gears at 500 psi: 312.5 lb on 0.63 in^2. On subgrade D the
+    // 20 updates end at a slab of 0.79 in whose stress is 933 psi, far from the working stress.
+    ScriptedControl control;
+    std::vector<int> reported;
+    const RigidAcnResult r = ComputeRigidACN(gear(5000, 100, 16, 500, {{0, 0}}), control,
+                                             [&](int s, const RigidCategoryResult&) { reported.push_back(s); });
+    const RigidCategoryResult& d = r.categories[1];
+    EXPECT_EQ(d.end, RigidCategoryEnd::NotConverged);
+    EXPECT_EQ(d.k, StandardK[1]);
+    EXPECT_EQ(d.h + d.lCm + d.stressMPa + d.ACN, 0);
+    EXPECT_EQ(rigidCategoryNote(r, 1),
+              "Category D (k 73.68 pci) not computed: the thickness search did not converge in 20 steps (at its last "
+              "trial thickness of 0.79 in the stress is 933.0 psi against the working stress of 398.85 psi).");
+    // The other categories converge and stand.
+    EXPECT_EQ(reported, (std::vector<int>{2, 3, 4}));
+    for (int s = 2; s <= kCategories; ++s) {
+        EXPECT_EQ(r.categories[s].end, RigidCategoryEnd::Computed) << s;
+        EXPECT_NEAR(r.categories[s].stressMPa, 2.75, 0.0003) << s;
+        EXPECT_EQ(rigidCategoryNote(r, s), "") << s;
+    }
+    const auto progress = lines(control.progress);
+    ASSERT_EQ(progress.size(), 4u);
+    EXPECT_EQ(progress[0], "     73.68  not computed");
+    EXPECT_NE(r.RigidDetails.find("\r\n" + rigidCategoryNote(r, 1) + "\r\n"), std::string::npos);
 }
 
 TEST(RigidAcn, MarkedWheelIsTheCriticalWheel) {

@@ -33,8 +33,8 @@ TEST(BuildRigidReport, LayoutOfAStoppedRun) {
     run.massKg = 45359.237;  // 100,000 lb
     run.contactArea = 169.7875;
     run.pressure = 140.0000001;
-    result.categories[1] = {73.679, 11.113, 127.515, 2.75, 32.2878};   // l = 50.2028 in
-    result.categories[2] = {147.36, 10.4702, 102.54, 2.75, 31.1069};   // l = 40.3701 in
+    result.categories[1] = {73.679, 11.113, 127.515, 2.75, 32.2878, RigidCategoryEnd::Computed, ""};  // l = 50.2028 in
+    result.categories[2] = {147.36, 10.4702, 102.54, 2.75, 31.1069, RigidCategoryEnd::Computed, ""};  // l = 40.3701 in
     result.walkCutShort = true;
     result.stopped = true;
 
@@ -56,6 +56,8 @@ TEST(BuildRigidReport, LayoutOfAStoppedRun) {
         "      147.36                10.47                 40.37        31.11\r\n"
         "        0.00                 0.00                  0.00         0.00\r\n"
         "        0.00                 0.00                  0.00         0.00\r\n"
+        "Category B (k 294.72 pci) not computed: the run was stopped.\r\n"
+        "Category A (k 552.58 pci) not computed: the run was stopped.\r\n"
         "Note: gear position search cut short after 400 steps; largest sampled moment used.\r\n"
         "\r\n";
     EXPECT_EQ(BuildRigidReport(run, result), expected);
@@ -65,6 +67,24 @@ TEST(BuildRigidReport, LayoutOfAStoppedRun) {
     const size_t note = withoutNote.find("Note:");
     withoutNote.erase(note, withoutNote.find("\r\n", note) + 2 - note);
     EXPECT_EQ(BuildRigidReport(run, result), withoutNote);
+}
+
+// Numbers too wide for their columns keep a blank between them, wherever the row is cut.
+TEST(BuildRigidReport, WideNumbersDoNotRunTogether) {
+    RigidRun run;
+    run.input.NWheels = 1;
+    run.start.n = 1;
+    run.input.WheelY[1] = -1234567.5;  // 11 characters in a column of 8
+    RigidAcnResult result;
+    result.work = run.start;
+    result.categories[1] = {73.679, 1e18, 2.54e18, 2.75, 1e10, RigidCategoryEnd::Computed, ""};
+    for (int s = 2; s <= kCategories; ++s) result.categories[s].end = RigidCategoryEnd::Computed;
+    const std::string report = BuildRigidReport(run, result);
+    EXPECT_NE(report.find("\r\n  1      0.00    0.00      0.00    0.00      0.00 -1234567.50\r\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\r\n       73.68 1000000000000000000.00 1000000000000000000.00 10000000000.00\r\n"),
+              std::string::npos)
+        << report;
 }
 
 // The details text of a whole run of a dual-wheel gear (D-100: 100,000 lb, 95 % on two gears,

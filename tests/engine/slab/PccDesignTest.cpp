@@ -136,6 +136,40 @@ TEST(ClassifyGear, MethodAndRecordWrites) {
     }
 }
 
+TEST(ClassifyGear, SixWheelsDesignTheSameInAnyOrder) {
+    // A dual tridem, 55 in between the duals and axles at -58, 0 and 57.2 in: B is half the
+    // gear's length (57.6 in) and TT its width, whichever wheel is listed first.
+    const std::vector<double> lateral = {-27.5, 27.5, -27.5, 27.5, -27.5, 27.5};
+    const std::vector<double> longitudinal = {-58, -58, 0, 0, 57.2, 57.2};
+    const std::vector<std::vector<size_t>> orders = {
+        {0, 1, 2, 3, 4, 5},  // front axle first
+        {2, 3, 0, 1, 4, 5},  // middle axle first
+        {4, 5, 2, 3, 0, 1},  // rear axle first
+        {3, 1, 5, 0, 2, 4},
+        {2, 5, 4, 1, 0, 3},
+    };
+    NoRunControl run;
+    std::optional<double> first;
+    for (const auto& order : orders) {
+        std::vector<double> tx, ty;
+        for (size_t k : order) {
+            tx.push_back(lateral[k]);
+            ty.push_back(longitudinal[k]);
+        }
+        const std::string what = "first wheel " + std::to_string(order[0] + 1);
+        PccDesignInput in = gearInput("", "External Library", tx, ty);
+        const GearClassification g = classifyGear(in, false);
+        EXPECT_TRUE(g.UseTableMethod) << what;
+        EXPECT_EQ(g.writes.GearIDLetter, "N") << what;
+        EXPECT_EQ(g.writes.B, 57.6f) << what;
+        EXPECT_EQ(g.writes.TT, 55.0f) << what;
+        const PccDesignResult r = DesignPCCThickness(in, run);
+        ASSERT_TRUE(r.designed) << what;
+        if (!first) first = r.thickness;
+        EXPECT_EQ(r.thickness, *first) << what;
+    }
+}
+
 TEST(SetupPccLoadCase, LayoutByGearLetter) {
     struct Case {
         const char* letter;

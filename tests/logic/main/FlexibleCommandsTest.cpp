@@ -45,7 +45,7 @@ TEST_F(FlexibleCommandsTest, RunLocksTheWindowAndRestoresIt) {
     EXPECT_EQ(s.FlexDetails.rfind("Ground Flotation Program Results, English Units\r\nD-100\r\n", 0), 0u);
 }
 
-TEST_F(FlexibleCommandsTest, ASecondClickStopsTheRunAfterTheCategoriesFinished) {
+TEST_F(FlexibleCommandsTest, ASecondClickStopsTheRunAfterTheCategoriesComputed) {
     bool clicked = false;
     app.view.onEvents = [&] {
         if (s.FlexRunning && s.results.ACNFlex[1] != 0 && !clicked) {
@@ -58,8 +58,40 @@ TEST_F(FlexibleCommandsTest, ASecondClickStopsTheRunAfterTheCategoriesFinished) 
     EXPECT_EQ(s.results.ACNFlex[2], 0);
     EXPECT_FALSE(s.StopRequested) << "the engine clears the request it honours";
     EXPECT_EQ(app.view.gridText(GridId::grdOutput, 2, 3), "");
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Flexible Computation Stopped");
+    EXPECT_TRUE(app.view.boxes.empty()) << "a stop is no fault";
+    // A stopped run still writes its details, which say what it did not compute.
+    EXPECT_NE(s.FlexDetails.find("\r\nCategory C (CBR 6) not computed: the run was stopped.\r\n"), std::string::npos);
+}
+
+TEST_F(FlexibleCommandsTest, ACategoryBeyondTheCurveIsNamedAfterTheRun) {
+    // An alpha of 0.1 takes the thickness of CBR 3 past the end of the CBR curve at once.
+    s.ac.InputAlpha = 0.1;
+    FlexibleRunClick(app.ctx);
+    ASSERT_EQ(app.view.boxes.size(), 1u);
+    const auto& box = app.view.boxes.back();
+    EXPECT_EQ(box.title, "Flexible Computation");
+    EXPECT_EQ(box.icon, Icon::Exclamation);
+    EXPECT_EQ(box.text.rfind("Category D (CBR 3) not computed: a trial thickness of ", 0), 0u) << box.text;
+    EXPECT_EQ(box.text.find("\r\n"), std::string::npos) << "one category";
     EXPECT_EQ(app.view.caption(Control::lblMessage), "Flexible Computation Finished");
-    EXPECT_FALSE(s.FlexDetails.empty()) << "a stopped run still writes its details";
+    EXPECT_EQ(s.results.ACNFlex[1], 0);
+    EXPECT_EQ(app.view.gridText(GridId::grdOutput, 1, 3), "");
+    EXPECT_GT(s.results.ACNFlex[4], 0) << "the other categories are computed";
+    EXPECT_NE(s.FlexDetails.find("\r\n" + box.text + "\r\n"), std::string::npos) << "the details say it too";
+}
+
+TEST_F(FlexibleCommandsTest, ADesignBeyondTheCurveIsNamedAndShowsItsAlpha) {
+    s.ACNMode = false;
+    s.ParmRows = 12;
+    app.select("D-100");
+    s.ac.DesignCBR = 2;
+    s.ac.InputAlpha = 0.1;
+    AcThicknessClick(app.ctx);
+    ASSERT_EQ(app.view.boxes.size(), 1u);
+    EXPECT_EQ(app.view.boxes.back().text.rfind("CBR 2 not computed: a trial thickness of ", 0), 0u);
+    EXPECT_EQ(s.results.FlexThickness[1], 0);
+    EXPECT_EQ(s.ac.AlphaUsed, 0.1) << "the alpha the run used, though no category was computed";
 }
 
 TEST_F(FlexibleCommandsTest, AnEngineErrorIsReportedAndTheWindowRestored) {

@@ -157,6 +157,26 @@ TEST_F(LibraryCommandsTest, AnsweringNoOnAClickOnTheEmptyExternalGroupKeepsTheAi
     EXPECT_EQ(s.SavePromptState, SavePromptStage::Ask);
 }
 
+TEST_F(LibraryCommandsTest, ASaveThatDoesNotHappenAfterYesKeepsTheGear) {
+    // Yes to the save prompt, then No to adding a copy of the internal aircraft, or Yes and then
+    // no name for the copy: nothing is saved, and nothing of the edit is lost.
+    const struct {
+        std::deque<Answer> answers;
+        std::deque<std::string> inputs;
+    } cases[] = {{{Answer::Yes, Answer::No}, {}}, {{Answer::Yes, Answer::Yes}, {""}}};
+    for (const auto& c : cases) {
+        s.ac.GrossWeight = 55000;
+        v.answers = c.answers;
+        v.inputs = c.inputs;
+        clickAircraft(1);
+        EXPECT_EQ(s.ac.ACName, "S-50");
+        EXPECT_EQ(s.ac.GrossWeight, 55000);
+        EXPECT_EQ(v.listIndex(ListId::lstLibFile), 0);
+        EXPECT_EQ(s.SavePromptState, SavePromptStage::Ask);
+        EXPECT_EQ(externalNames(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(LibraryCommandsTest, CancelKeepsTheGearAndTheOldHighlight) {
     s.ac.GrossWeight = 55000;
     v.answers = {Answer::Cancel};

@@ -57,7 +57,28 @@ TEST_F(RigidCommandsTest, ASecondClickStopsAfterTheFirstCategory) {
     EXPECT_GT(s.results.ACNRigid[1], 0);
     EXPECT_EQ(s.results.ACNRigid[2], 0);
     EXPECT_FALSE(s.StopRequested);
-    EXPECT_FALSE(s.RigidDetails.empty());
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Rigid Computation Stopped");
+    EXPECT_NE(s.RigidDetails.find("\r\nCategory C (k 147.36 pci) not computed: the run was stopped.\r\n"),
+              std::string::npos);
+}
+
+TEST_F(RigidCommandsTest, AnUnconvergedCategoryIsNamedAfterTheRun) {
+    // The stress of the IL76T's gear jumps with the thickness on subgrade B, where the thickness
+    // search ends at 539.6 psi instead of the working stress.
+    app.select("IL76T");
+    RigidRunClick(app.ctx);
+    ASSERT_EQ(app.view.boxes.size(), 1u);
+    const auto& box = app.view.boxes.back();
+    EXPECT_EQ(box.title, "Rigid Computation");
+    EXPECT_EQ(box.text,
+              "Category B (k 294.72 pci) not computed: the thickness search did not converge in 20 steps (at its last "
+              "trial thickness of 8.36 in the stress is 539.6 psi against the working stress of 398.85 psi).");
+    EXPECT_EQ(app.view.caption(Control::lblMessage), "Rigid Computation Finished");
+    EXPECT_EQ(s.results.ACNRigid[3], 0);
+    EXPECT_EQ(s.results.RigidThickness[3], 0);
+    EXPECT_EQ(app.view.gridText(GridId::grdOutput, 3, 6), "");
+    for (int i : {1, 2, 4}) EXPECT_GT(s.results.ACNRigid[i], 0) << i;
+    EXPECT_NE(s.RigidDetails.find("\r\n" + box.text + "\r\n"), std::string::npos);
 }
 
 TEST_F(RigidCommandsTest, AnEngineErrorIsReported) {

@@ -48,8 +48,10 @@ TEST(WindowMatchesTables, AcnOfEveryBuiltinAircraft) {
         RigidRunClick(app.ctx);
         const CategoryResults& r = app.state.results;
         std::vector<std::string> fields;
+        // A category not computed is 0 in the window (an empty cell) and an empty field in the table.
         for (const auto* values : {&r.ACNFlex, &r.ACNRigid, &r.FlexThickness, &r.RigidThickness})
-            for (int i = 1; i <= kCategories; ++i) fields.push_back(formatNumber((*values)[i], "0.000"));
+            for (int i = 1; i <= kCategories; ++i)
+                fields.push_back((*values)[i] == 0 ? "" : formatNumber((*values)[i], "0.000"));
         EXPECT_EQ(joined(fields), expected) << name;
     }
 }

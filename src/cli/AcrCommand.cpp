@@ -1,0 +1,109 @@
+// dunaro-cli acr: the flexible and rigid ACRs of one aircraft or, with --all, of the whole library
+// computed in parallel, printed in library order. The ACR's figures are in its own units (mm, kg,
+// MPa) in the text, the JSON and the CSV alike: its rating is the derived single wheel load in
+// kilograms over 50, and its thicknesses are those of a method stated in millimetres.
+#include <array>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "cli/Batch.h"
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/Outcomes.h"
+#include "cli/TerminalText.h"
+#include "engine/analysis/AcrAnalysis.h"
+#include "engine/core/ComputationError.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro::cli {
+
+namespace {
+
+using acr::Category;
+using acr::kAllCategories;
+
+// One pavement type's rows: the category, the subgrade modulus, the design thickness (flexible:
+// asphalt and base; rigid: the slab), the DSWL and the ACR, for JSON and for the text.
+struct AcrRow {
+    Category category;
+    double thickness_mm, dswl_kg, acr;
+};
+
+void addRows(const char* heading, const std::vector<AcrRow>& rows, nlohmann::json& json, std::ostringstream& text) {
+    nlohmann::json list = nlohmann::json::array();
+    text << heading << "  SG    E, MPa" << RightJustify(10, "t, mm") << RightJustify(12, "DSWL, kg") << "     ACR\n";
+    for (const AcrRow& r : rows) {
+        const std::string letter(acr::categoryLetter(r.category));
+        const double modulus = acr::subgradeModulus_mpa(r.category);
+        list.push_back({{"category", letter}, {"subgrade_modulus_mpa", modulus}, {"thickness_mm", r.thickness_mm},
+                        {"dswl_kg", r.dswl_kg}, {"acr", r.acr}});
+        text << "          " << letter << RightJustify(10, formatNumber(modulus, "0"))
+             << RightJustify(10, formatNumber(r.thickness_mm, "0.0")) << RightJustify(12, formatNumber(r.dswl_kg, "#,###,##0"))
+             << RightJustify(8, formatNumber(r.acr, "0.0")) << "\n";
+    }
+    json[heading[0] == 'F' ? "flexible" : "rigid"] = list;
+}
+
+AircraftOutcome computeAircraft(const Session& session, int record, const AcrCommandOptions& c) {
+    AircraftOutcome out;
+    const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, true);
+    const std::string& name = aircraft.gear.ACName;
+    AcrSettings settings;
+    settings.flexible = c.flexible || !c.rigid;
+    settings.rigid = c.rigid || !c.flexible;
+    out.json["aircraft"] = name;
+    // CSV: name, flexible ACR A..D, rigid ACR A..D, flexible thickness A..D, rigid thickness A..D;
+    // 0 for a pavement type not computed.
+    std::array<double, 4 * acr::kAcrCategories> csv{};
+    try {
+        NoRunControl control;
+        const AcrAnalysis a = analyzeAcr(aircraft, settings, control);
+        std::ostringstream text;
+        text << name << "\n";
+        std::vector<AcrRow> flexible, rigid;
+        for (Category cat : kAllCategories) {
+            const size_t i = static_cast<size_t>(acr::categoryIndex(cat));
+            if (const auto& f = a.engine.flexible[i]) {
+                flexible.push_back({cat, f->total_mm(), f->dswl_kg, f->acr});
+                csv[i] = f->acr, csv[2 * acr::kAcrCategories + i] = f->total_mm();
+            }
+            if (const auto& r = a.engine.rigid[i]) {
+                rigid.push_back({cat, r->slab_mm, r->dswl_kg, r->acr});
+                csv[acr::kAcrCategories + i] = r->acr, csv[3 * acr::kAcrCategories + i] = r->slab_mm;
+            }
+        }
+        if (settings.flexible) addRows("Flexible", flexible, out.json, text);
+        if (settings.rigid) addRows("Rigid   ", rigid, out.json, text);
+        if (c.details) text << "\n" << withLineFeeds(a.details);
+        out.text = text.str();
+    } catch (const AnalysisError& e) {
+        out.error = name + ": " + e.what();
+    } catch (const std::exception& e) {
+        out.error = name + ": " + withLineFeeds(unexpectedErrorText(asComputationError(e)));
+    }
+    // An aircraft whose ACR failed has no JSON object: there is no row of it to give.
+    if (!out.error.empty()) out.json = nullptr;
+    out.csv = csvName(name);
+    for (double v : csv) out.csv += ',' + formatNumber(v, "0.000");
+    return out;
+}
+
+constexpr const char* kCsvHeader =
+    "name,flex_acr_A,flex_acr_B,flex_acr_C,flex_acr_D,rigid_acr_A,rigid_acr_B,rigid_acr_C,rigid_acr_D,"
+    "flex_t_mm_A,flex_t_mm_B,flex_t_mm_C,flex_t_mm_D,rigid_t_mm_A,rigid_t_mm_B,rigid_t_mm_C,rigid_t_mm_D";
+
+}  // namespace
+
+int runAcr(const CommonOptions& opt, const AcrCommandOptions& c, const std::string& name) {
+    if (!c.all && name.empty()) throw UsageError("give an aircraft NAME or --all");
+    if (c.all && !name.empty()) throw UsageError("give an aircraft NAME or --all, not both");
+    const Session session(executableFolder(), opt.libraryFile, opt.metric);
+    const Outcomes outcomes =
+        computeOutcomes(session, c.all, name, [&](int record) { return computeAircraft(session, record, c); });
+    const int status = printOutcomes(outcomes, {c.csv, kCsvHeader, opt.json, c.all, c.all ? "\n" : ""});
+    if (c.timing) printComputationTime(outcomes);
+    return status;
+}
+
+}  // namespace dunaro::cli

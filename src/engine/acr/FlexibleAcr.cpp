@@ -1,0 +1,183 @@
+#include "engine/acr/FlexibleAcr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/acr/AcrErrors.h"
+#include "engine/acr/AcrSearch.h"
+#include "engine/acr/DerivedSingleWheel.h"
+#include "engine/core/NumberFormat.h"
+
+namespace dunaro::acr {
+
+namespace {
+
+constexpr double kThicknessTolerance = 1e-8;
+constexpr int kMaxEvaluations = 60;
+// The damage goes with the strain to the power 8.1 (14.21 on the second slope) and the strain
+// falls like the thickness to a power between 1 and 2.
+constexpr double kSlope = -12;
+// A base thinner than this is none (the search's lower end, the asphalt alone, in floating point).
+constexpr double kNoBase_mm = 1e-3;
+// The strain profile: its spacing, and how far beyond the outer tires it reaches, in depths of
+// the subgrade (there the strain has fallen below a hundredth of its peak, the damage by 1e-16).
+constexpr double kProfileStep_mm = 25;
+constexpr double kProfileReach = 2.5;
+// The search for the largest strain: a grid of half the smaller of the contact radius and the
+// depth, then this many halvings of a 3 x 3 pattern about the best point.
+constexpr int kRefinements = 16;
+
+struct Footprint {
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+};
+
+Footprint footprintOf(const AcrGear& gear) {
+    Footprint f;
+    for (const TirePosition& t : gear.tires) {
+        f.x0 = std::min(f.x0, t.x_mm), f.x1 = std::max(f.x1, t.x_mm);
+        f.y0 = std::min(f.y0, t.y_mm), f.y1 = std::max(f.y1, t.y_mm);
+    }
+    return f;
+}
+
+// The lines of the gear's axles: the tires' distinct longitudinal positions.
+std::vector<double> axleLines(const AcrGear& gear) {
+    std::vector<double> xs;
+    for (const TirePosition& t : gear.tires)
+        if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - t.x_mm) < 1; })) xs.push_back(t.x_mm);
+    return xs;
+}
+
+double baseOf(double total_mm) {
+    const double base = total_mm - kAsphaltThickness_mm;
+    return base < kNoBase_mm ? 0 : base;
+}
+
+// The gear's vertical strains at the top of the subgrade of one pavement (compression positive).
+class SubgradeStrains {
+public:
+    SubgradeStrains(const AcrGear& gear, double total_mm, Category c, const FlexibleModel& model, GearTables& tables)
+        : gear_(gear), loads_(gear.loads()), box_(footprintOf(gear)), depth_(total_mm),
+          profileMargin_(kProfileReach * total_mm + gear.contactRadius_mm()),
+          structure_(flexibleStructure(baseOf(total_mm), c, model.base)),
+          table_(tables.table(structure_, total_mm, layered::Side::Below, reach(model))) {}
+
+    const layered::Structure& structure() const { return structure_; }
+
+    double at(double x, double y) const { return -responseAt(table_, loads_, x, y).ezz; }
+
+    LateralDamage damage(const FlexibleModel& model) const {
+        if (model.repetitions == Repetitions::TireCoverages) {
+            std::vector<double> ys, strains;
+            for (const TirePosition& t : gear_.tires) {
+                ys.push_back(t.y_mm);
+                strains.push_back(at(t.x_mm, t.y_mm));
+            }
+            return tireCoverageDamage(ys, strains, gear_.contactRadius_mm(), model.law);
+        }
+        const std::vector<double> axles = axleLines(gear_);
+        const double from = box_.y0 - profileMargin_, to = box_.y1 + profileMargin_;
+        const int n = static_cast<int>(std::ceil((to - from) / kProfileStep_mm));
+        std::vector<double> ys, strains;
+        for (int j = 0; j <= n; ++j) {
+            const double y = from + (to - from) * j / n;
+            double worst = -HUGE_VAL;
+            for (double x : axles) worst = std::max(worst, at(x, y));
+            ys.push_back(y);
+            strains.push_back(worst);
+        }
+        return strainProfileDamage(ys, strains, static_cast<int>(axles.size()), model.law);
+    }
+
+    // The largest strain within the footprint of the tires, and where.
+    std::pair<double, TirePosition> largest() const {
+        const double step0 = 0.5 * std::min(gear_.contactRadius_mm(), depth_);
+        const int nx = static_cast<int>(std::ceil((box_.x1 - box_.x0) / step0));
+        const int ny = static_cast<int>(std::ceil((box_.y1 - box_.y0) / step0));
+        double best = -HUGE_VAL;
+        TirePosition at0;
+        const auto consider = [&](double x, double y) {
+            x = std::clamp(x, box_.x0, box_.x1), y = std::clamp(y, box_.y0, box_.y1);
+            const double e = at(x, y);
+            if (e > best) best = e, at0 = {x, y};
+        };
+        for (const TirePosition& t : gear_.tires) consider(t.x_mm, t.y_mm);
+        for (int i = 0; i <= nx; ++i)
+            for (int j = 0; j <= ny; ++j)
+                consider(nx ? box_.x0 + (box_.x1 - box_.x0) * i / nx : box_.x0,
+                         ny ? box_.y0 + (box_.y1 - box_.y0) * j / ny : box_.y0);
+        double step = step0;
+        for (int r = 0; r < kRefinements; ++r) {
+            step /= 2;
+            const TirePosition centre = at0;
+            for (int i = -1; i <= 1; ++i)
+                for (int j = -1; j <= 1; ++j)
+                    if (i != 0 || j != 0) consider(centre.x_mm + i * step, centre.y_mm + j * step);
+        }
+        return {best, at0};
+    }
+
+private:
+    double reach(const FlexibleModel& model) const {
+        const double dx = box_.x1 - box_.x0, dy = box_.y1 - box_.y0;
+        const double margin = model.repetitions == Repetitions::StrainProfile ? profileMargin_ : 0;
+        return std::hypot(dx, dy + margin);
+    }
+
+    const AcrGear& gear_;
+    std::vector<layered::CircularLoad> loads_;
+    Footprint box_;
+    double depth_, profileMargin_;
+    layered::Structure structure_;
+    layered::RadialTable table_;
+};
+
+}  // namespace
+
+std::optional<FlexibleCategoryAcr> flexibleAcr(const AcrGear& gear, Category c, const FlexibleModel& model,
+                                               GearTables& tables, RunControl& control, double firstTotal_mm) {
+    const auto damage = [&](double total) -> std::optional<double> {
+        const double d = SubgradeStrains(gear, total, c, model, tables).damage(model).damage;
+        if (stopAfterPendingEvents(control)) return std::nullopt;
+        return d;
+    };
+    const SearchRange range{firstTotal_mm, kSlope, kAsphaltThickness_mm, kMaxFlexible_mm, kThicknessTolerance,
+                            kMaxEvaluations};
+    const SearchOutcome thickness = searchLogLog(damage, 1, range);
+    double total = thickness.x;
+    switch (thickness.status) {
+    case SearchStatus::Found: break;
+    // The asphalt alone carries the passes: the pavement without a base.
+    case SearchStatus::BelowRange: total = kAsphaltThickness_mm; break;
+    case SearchStatus::Stopped: return std::nullopt;
+    default:
+        throwOutOfRange("the flexible pavement thickness lies beyond " + formatNumber(kMaxFlexible_mm, "#,##0") +
+                        " mm (category " + std::string(categoryLetter(c)) + ")");
+    }
+
+    const SubgradeStrains design(gear, total, c, model, tables);
+    FlexibleCategoryAcr r;
+    r.category = c;
+    r.subgradeModulus_mpa = subgradeModulus_mpa(c);
+    r.base_mm = baseOf(total);
+    if (design.structure().layers.size() > 1) r.baseModulus_mpa = design.structure().layers[1].modulus_mpa;
+    const LateralDamage worst = design.damage(model);
+    r.damage = worst.damage;
+    r.damageAt_mm = worst.where_mm;
+    std::tie(r.strain, r.strainPoint) = design.largest();
+
+    // The single tire under its own centre on the same pavement, computed directly for each load.
+    const layered::Structure& structure = design.structure();
+    const std::optional<double> dswl = derivedSingleWheelLoad(
+        [&](const AcrGear& wheel) { return -responseAt(structure, wheel.loads(), 0, 0, total, layered::Side::Below).ezz; },
+        r.strain, gear, control);
+    if (!dswl) return std::nullopt;
+    r.dswl_kg = *dswl;
+    r.acr = *dswl / kKgPerAcr;
+    return r;
+}
+
+}  // namespace dunaro::acr

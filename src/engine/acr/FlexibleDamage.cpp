@@ -1,0 +1,72 @@
+#include "engine/acr/FlexibleDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/acr/AcrErrors.h"
+#include "engine/acr/AcrStructures.h"
+
+namespace dunaro::acr {
+
+namespace {
+
+constexpr double kShallowLawCoverages = 12100;
+// Strips are counted out to this many standard deviations of the wander beyond the outer tires.
+constexpr double kWanderReach = 6;
+
+double normalCdf(double x) { return 0.5 * std::erfc(-x / std::numbers::sqrt2); }
+
+double normalDensity(double x) { return std::exp(-0.5 * x * x) / (std::sqrt(2 * std::numbers::pi)); }
+
+}  // namespace
+
+double coveragesToFailure(double strain, FailureLaw law) {
+    requireValid(strain > 0 && std::isfinite(strain));
+    const double c = std::pow(0.004 / strain, 8.1);
+    if (law == FailureLaw::OneSlope || c <= kShallowLawCoverages) return c;
+    return std::pow(0.002428 / strain, 14.21);
+}
+
+LateralDamage tireCoverageDamage(std::span<const double> tireY_mm, std::span<const double> tireStrain,
+                                 double radius_mm, FailureLaw law) {
+    requireValid(!tireY_mm.empty() && tireY_mm.size() == tireStrain.size() && radius_mm > 0);
+    const auto [lo, hi] = std::minmax_element(tireY_mm.begin(), tireY_mm.end());
+    const double sigma = kWanderStandardDeviation_mm;
+    const int first = static_cast<int>(std::floor((*lo - kWanderReach * sigma) / kStripWidth_mm));
+    const int last = static_cast<int>(std::ceil((*hi + kWanderReach * sigma) / kStripWidth_mm));
+    std::vector<double> perCoverage(tireStrain.size());
+    for (size_t i = 0; i < tireStrain.size(); ++i) perCoverage[i] = kDesignPasses / coveragesToFailure(tireStrain[i], law);
+    LateralDamage worst;
+    for (int k = first; k <= last; ++k) {
+        const double s = k * kStripWidth_mm;
+        double damage = 0;
+        for (size_t i = 0; i < tireY_mm.size(); ++i) {
+            const double coverage = normalCdf((s - tireY_mm[i] + radius_mm) / sigma) - normalCdf((s - tireY_mm[i] - radius_mm) / sigma);
+            damage += coverage * perCoverage[i];
+        }
+        if (damage > worst.damage) worst = {damage, s};
+    }
+    return worst;
+}
+
+LateralDamage strainProfileDamage(std::span<const double> y_mm, std::span<const double> strain, int axles,
+                                  FailureLaw law) {
+    requireValid(y_mm.size() >= 2 && y_mm.size() == strain.size() && axles >= 1);
+    const double step = (y_mm.back() - y_mm.front()) / static_cast<double>(y_mm.size() - 1);
+    const double sigma = kWanderStandardDeviation_mm;
+    std::vector<double> perPass(strain.size());
+    // Where the subgrade is not compressed (far to the side of the gear) it takes no damage.
+    for (size_t j = 0; j < strain.size(); ++j)
+        perPass[j] = strain[j] > 0 ? axles * kDesignPasses / coveragesToFailure(strain[j], law) : 0;
+    LateralDamage worst;
+    for (double s : y_mm) {
+        // The wander density at the offset u = s - y, integrated over the profile's points.
+        double damage = 0;
+        for (size_t j = 0; j < y_mm.size(); ++j) damage += normalDensity((s - y_mm[j]) / sigma) / sigma * step * perPass[j];
+        if (damage > worst.damage) worst = {damage, s};
+    }
+    return worst;
+}
+
+}  // namespace dunaro::acr

@@ -1,0 +1,67 @@
+#include "engine/analysis/AcrAnalysis.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/acr/AcrReport.h"
+#include "engine/units/Units.h"
+
+namespace dunaro {
+
+namespace {
+
+bool positive(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+acr::AcrGear acrGearOf(const AnalysisAircraft& aircraft, double grossWeightLb) {
+    if (!aircraft.acnMode) throw AnalysisError("the ACR is computed with the loads of the ACN computation");
+    const CurrentAircraft& a = aircraft.gear;
+    if (a.NWheels < 1 || a.NWheels > kMaxWheels)
+        throw AnalysisError("the ACR needs a main gear of 1 to " + std::to_string(kMaxWheels) + " wheels");
+    if (!positive(grossWeightLb)) throw AnalysisError("the gross weight is not a number above 0");
+    if (!positive(a.PctGWMainGears)) throw AnalysisError("the percentage of the weight on the main gears is not a number above 0");
+    if (!positive(a.NMainGears)) throw AnalysisError("the number of main gears is not a number above 0");
+    if (!positive(a.TirePressure)) throw AnalysisError("the tire pressure is not a number above 0");
+    acr::AcrGear g;
+    g.name = a.ACName;
+    for (int i = 1; i <= a.NWheels; ++i) {
+        if (!std::isfinite(a.WheelX[i]) || !std::isfinite(a.WheelY[i]))
+            throw AnalysisError("a wheel coordinate is not a number");
+        g.tires.push_back({a.WheelX[i] * units::kMmPerInch, a.WheelY[i] * units::kMmPerInch});
+    }
+    g.grossMass_kg = grossWeightLb / units::kLbPerKg;
+    g.percentOnMainLegs = a.PctGWMainGears;
+    g.mainLegs = a.NMainGears;
+    g.tirePressure_mpa = a.TirePressure / units::kPsiPerMPa;
+    return g;
+}
+
+acr::AcrGear acrGearOf(const AnalysisAircraft& aircraft) { return acrGearOf(aircraft, aircraft.gear.GrossWeight); }
+
+AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control,
+                       const AcrProgress& progress) {
+    acr::AcrOptions options;
+    options.flexible = settings.flexible;
+    options.rigid = settings.rigid;
+    options.flexibleModel = settings.flexibleModel;
+    AcrAnalysis a;
+    a.engine = acr::computeAcr(acrGearOf(aircraft), options, control, progress);
+    a.details = acr::acrDetailsReport(a.engine, options);
+    return a;
+}
+
+double acrAtWeight(const AnalysisAircraft& aircraft, double grossWeightLb, acr::Pavement pavement, acr::Category category,
+                   const acr::FlexibleModel& model) {
+    acr::AcrOptions options;
+    options.flexible = pavement == acr::Pavement::Flexible;
+    options.rigid = !options.flexible;
+    options.categories = {category};
+    options.flexibleModel = model;
+    NoRunControl quiet;
+    const acr::AcrResult r = acr::computeAcr(acrGearOf(aircraft, grossWeightLb), options, quiet);
+    const size_t i = static_cast<size_t>(acr::categoryIndex(category));
+    return options.flexible ? r.flexible[i]->acr : r.rigid[i]->acr;
+}
+
+}  // namespace dunaro

@@ -1,0 +1,120 @@
+#include "engine/acr/AcrRun.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "support/ErrorNumber.h"
+
+namespace dunaro::acr {
+namespace {
+
+// A single tire at 1.50 MPa is its own derived single wheel: ACR = load / 50 on all eight cases,
+// wherever the tire stands in the gear's axes, from a load whose asphalt alone carries it on
+// category A (500 kg) to a heavy one.
+TEST(AcrRun, SingleWheelAtTheStandardPressureRatesItsLoadOverFifty) {
+    const struct {
+        double load, x, y;
+    } cases[] = {{500, 0, 0}, {4284.1, 0, 0}, {15000, 1200, -350}, {60000, 0, 0}};
+    NoRunControl control;
+    for (const auto& c : cases) {
+        AcrGear g = standardSingleWheel(c.load);
+        g.tires = {{c.x, c.y}};
+        const AcrResult r = computeAcr(g, {}, control);
+        for (Category cat : kAllCategories) {
+            const size_t i = static_cast<size_t>(categoryIndex(cat));
+            ASSERT_TRUE(r.flexible[i] && r.rigid[i]);
+            const auto where = ::testing::Message() << c.load << " kg, category " << categoryLetter(cat);
+            EXPECT_NEAR(r.flexible[i]->acr / (c.load / 50), 1, 1e-6) << where;
+            EXPECT_NEAR(r.rigid[i]->acr / (c.load / 50), 1, 1e-6) << where;
+            EXPECT_NEAR(r.rigid[i]->stress_mpa, 2.75, 1e-6) << where;
+            if (c.load > 1000) {
+                EXPECT_NEAR(r.flexible[i]->damage, 1, 1e-6) << where;
+            }
+        }
+        // Thicker pavements for the weaker subgrades (500 kg need the asphalt alone on every one).
+        EXPECT_LT(r.rigid[0]->slab_mm, r.rigid[3]->slab_mm);
+        if (c.load > 1000) {
+            EXPECT_LT(r.flexible[0]->total_mm(), r.flexible[3]->total_mm());
+        }
+    }
+}
+
+TEST(AcrRun, ALightWheelNeedsNoBase) {
+    NoRunControl control;
+    AcrOptions flexibleA;
+    flexibleA.rigid = false;
+    flexibleA.categories = {Category::A};
+    const AcrResult r = computeAcr(standardSingleWheel(500), flexibleA, control);
+    EXPECT_EQ(r.flexible[0]->base_mm, 0);
+    EXPECT_EQ(r.flexible[0]->baseModulus_mpa, 0);
+    EXPECT_LT(r.flexible[0]->damage, 1);
+    EXPECT_FALSE(r.flexible[1]);
+}
+
+// Stops when asked at the n-th time it lets events run; counts what the run asked of it.
+struct StopAt : NoRunControl {
+    int stopAt, yields = 0, acknowledged = 0;
+    std::vector<std::string> progress;
+    explicit StopAt(int n) : stopAt(n) {}
+    void yield() override { ++yields; }
+    bool stopRequested() override { return yields == stopAt; }
+    void acknowledgeStop() override { ++acknowledged; }
+    void setProgressText(std::string_view text) override { progress.emplace_back(text); }
+};
+
+TEST(AcrRun, AStopKeepsTheCategoriesFinished) {
+    AcrGear twin;
+    twin.name = "twin";
+    twin.tires = {{0, -432}, {0, 432}};
+    twin.grossMass_kg = 79333, twin.percentOnMainLegs = 93.28, twin.mainLegs = 2, twin.tirePressure_mpa = 1.41;
+    StopAt all(-1);
+    std::vector<std::string> told;
+    int yieldsAfterRigidB = 0;
+    const AcrResult full = computeAcr(twin, {}, all, [&](Pavement p, Category c, const AcrResult& r) {
+        told.push_back((p == Pavement::Flexible ? "F" : "R") + std::string(categoryLetter(c)));
+        if (told.back() == "RB") yieldsAfterRigidB = all.yields;
+        EXPECT_EQ(p == Pavement::Flexible ? r.flexible[static_cast<size_t>(categoryIndex(c))].has_value()
+                                          : r.rigid[static_cast<size_t>(categoryIndex(c))].has_value(),
+                  true);
+    });
+    EXPECT_FALSE(full.stopped);
+    EXPECT_EQ(told, (std::vector<std::string>{"FA", "FB", "FC", "FD", "RA", "RB", "RC", "RD"}));
+    ASSERT_EQ(all.progress.size(), 8u);
+    EXPECT_EQ(all.progress[5], "Computing the rigid ACR for subgrade category B");
+
+    // Stopped at the first step of rigid category C: the flexible categories and rigid A and B
+    // stand, unchanged.
+    StopAt half(yieldsAfterRigidB + 1);
+    const AcrResult part = computeAcr(twin, {}, half);
+    EXPECT_TRUE(part.stopped);
+    EXPECT_EQ(half.acknowledged, 1);
+    EXPECT_EQ(half.yields, half.stopAt);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(part.flexible[i]);
+        EXPECT_EQ(part.flexible[i]->acr, full.flexible[i]->acr);
+    }
+    ASSERT_TRUE(part.rigid[1]);
+    EXPECT_EQ(part.rigid[1]->acr, full.rigid[1]->acr);
+    EXPECT_FALSE(part.rigid[2]);
+    EXPECT_FALSE(part.rigid[3]);
+}
+
+TEST(AcrRun, RejectsAGearItCannotWorkWith) {
+    NoRunControl control;
+    const auto run = [&](AcrGear g) { return [g, &control] { computeAcr(g, {}, control); }; };
+    AcrGear none = standardSingleWheel(10000);
+    none.tires.clear();
+    AcrGear massless = standardSingleWheel(0);
+    AcrGear flat = standardSingleWheel(10000);
+    flat.tirePressure_mpa = 0;
+    AcrGear lost = standardSingleWheel(10000);
+    lost.tires[0].y_mm = NAN;
+    AcrGear legless = standardSingleWheel(10000);
+    legless.mainLegs = 0;
+    for (const AcrGear& g : {none, massless, flat, lost, legless}) EXPECT_EQ(testing::errorNumberOf(run(g)), kErrInvalidCall);
+}
+
+}  // namespace
+}  // namespace dunaro::acr
