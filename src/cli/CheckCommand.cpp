@@ -9,6 +9,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
+#include "cli/Outcomes.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/strength/FleetCheck.h"
 #include "engine/strength/StrengthReport.h"
@@ -73,9 +74,7 @@ StrengthCode codeFrom(const std::string& text) {
 
 void printTiming(bool timing, std::chrono::steady_clock::time_point started, size_t aircraft) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    if (timing)
-        std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s"
-                  << (aircraft > 1 ? " for " + std::to_string(aircraft) + " aircraft" : std::string()) << '\n';
+    if (timing) printComputationTime(elapsed.count(), aircraft);
 }
 
 // One aircraft at the weight the options give.

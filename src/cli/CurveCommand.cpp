@@ -7,6 +7,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
+#include "cli/Outcomes.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/strength/StrengthReport.h"
 #include "engine/units/Units.h"
@@ -47,9 +48,7 @@ int runCurve(const CommonOptions& opt, const StrengthOptions& s, const CurveOpti
     const auto started = std::chrono::steady_clock::now();
     const std::vector<AcnCurvePoint> points = acnCurve(aircraft, acnSettings(aircraft.record, s.alpha06), weights);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    if (s.timing)
-        std::cerr << "computation time: " << formatNumber(elapsed.count(), "0.000") << " s for " << points.size()
-                  << " weights\n";
+    if (s.timing) printComputationTime(elapsed.count(), points.size(), "weights");
 
     // A weight at which an engine failed keeps the other pavement's ACNs and the other weights.
     int status = 0;

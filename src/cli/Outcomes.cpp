@@ -29,9 +29,10 @@ int printOutcomes(const Outcomes& outcomes, const OutcomeFormat& format) {
     return status;
 }
 
-void printComputationTime(const Outcomes& outcomes) {
-    std::cerr << "computation time: " << formatNumber(outcomes.seconds, "0.000") << " s for " << outcomes.aircraft.size()
-              << " aircraft\n";
+void printComputationTime(const Outcomes& outcomes) { printComputationTime(outcomes.seconds, outcomes.aircraft.size()); }
+
+void printComputationTime(double seconds, size_t count, std::string_view what) {
+    std::cerr << "computation time: " << formatNumber(seconds, "0.000") << " s for " << count << " " << what << "\n";
 }
 
 }  // namespace dunaro::cli

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Batch.h"
@@ -52,7 +53,8 @@ struct OutcomeFormat {
 int printOutcomes(const Outcomes& outcomes, const OutcomeFormat& format);
 
 // The wall time of the computation on standard error (--timing): "computation time: 0.812 s for
-// 135 aircraft".
+// 135 aircraft", or for count pieces of another kind ("for 11 weights").
 void printComputationTime(const Outcomes& outcomes);
+void printComputationTime(double seconds, size_t count, std::string_view what = "aircraft");
 
 }  // namespace dunaro::cli
