@@ -100,7 +100,7 @@ TEST(Cli, AcrJsonHasTheCategoriesAToDPerPavement) {
 
 TEST(Cli, BatchKeepsLibraryOrder) {
     const auto run = runProgram(cli("acn --all --csv --library /dev/null"));
-    ASSERT_EQ(run.status, 1);  // one rigid category of the IL76T cannot be computed
+    ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("name,flex_acn_D", 0), 0u);
     EXPECT_LT(run.out.find("\n\"S-50\","), run.out.find("\n\"S-30\","));
     EXPECT_LT(run.out.find("\n\"B747-400\","), run.out.find("\n\"P-3\","));
@@ -123,15 +123,14 @@ TEST(Cli, ThicknessForADesignCbr) {
 
 // The numbers of the whole built-in library as reviewed: a change in the aircraft data, the CBR
 // curve, the alpha factors, the influence table, the DSWL coefficients or the ACR's layered elastic
-// designs shows here. The rigid thickness search of the IL76T does not converge on subgrade B (its
-// stress stays at 539.6 psi): that category has empty fields and the batch ends with status 1.
+// designs shows here.
 TEST(Cli, BatchResultsMatchTheReviewedTables) {
     const struct {
         const char* args;
         const char* golden;
         int status;
     } batches[] = {
-        {"acn --all --csv", "cli/acn-all.csv", 1},
+        {"acn --all --csv", "cli/acn-all.csv", 0},
         {"thickness --all --csv --cbr 10", "cli/thickness-cbr10.csv", 0},
         {"thickness --all --csv --k 200 --strength 650", "cli/thickness-k200.csv", 0},
         {"acr --all --csv", "cli/acr-all.csv", 0},

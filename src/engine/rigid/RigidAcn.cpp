@@ -404,23 +404,45 @@ std::optional<SlabStress> SlabStressUnderGear(double h, double k, double contact
     result.stageEvaluations = 2;
     result.phi = MomentDirection(n, theta, m1, m2);
 
+    // The moment with the gear where the last axis search left it. When three samples that are
+    // concave lie almost in a line, their parabola's vertex can fall far beyond them, even beyond the
+    // cutoff, where the moment collapses (a division by zero, or an ACN near 0, at some weights).
+    // A vertex whose moment is less than half the largest moment sampled on that axis is taken for
+    // no peak: the gear goes back to the position of that sample. Every vertex of the library's
+    // aircraft at their gross weights stays well above the half, so their results are the method's.
+    OneBased<double, kMaxWheels>* lastAxis = nullptr;  // the axis searched last, its largest sample and where
+    double lastBestM = 0, lastBestPosition = 0;
+    const auto settledMoment = [&]() -> std::optional<double> {
+        auto M = stageTotal(work, result.phi, g, control);
+        ++result.stageEvaluations;
+        if (M && lastAxis && *M < lastBestM / 2) {
+            const double back = lastBestPosition - (*lastAxis)[1];
+            for (int j = 1; j <= n; ++j) (*lastAxis)[j] += back;
+            M = stageTotal(work, result.phi, g, control);
+            ++result.stageEvaluations;
+        }
+        return M;
+    };
+
     // Stages 3 to 5 along y (across the direction of travel), 6 to 8 along x.
     for (auto* axis : {&work.y, &work.x}) {
         AxisSearch search;
         while (!search.finished) {
-            const auto M = stageTotal(work, result.phi, g, control);
+            const auto M = search.samples == 0 ? settledMoment() : stageTotal(work, result.phi, g, control);
             if (!M) return std::nullopt;
-            ++result.stageEvaluations;
+            if (search.samples > 0) ++result.stageEvaluations;
             const double shift = PositionSearchStep(search, *M, (*axis)[1], g.l);
             for (int j = 1; j <= n; ++j) (*axis)[j] += shift;
         }
         result.walkCutShort = result.walkCutShort || search.cutShort;
+        lastAxis = axis;
+        lastBestM = search.bestM;
+        lastBestPosition = search.bestPosition;
     }
 
     // Stage 9: the gear in its final position.
-    const auto M = stageTotal(work, result.phi, g, control);
+    const auto M = settledMoment();
     if (!M) return std::nullopt;
-    ++result.stageEvaluations;
     result.M = *M;
 
     const double x1 = work.x[1], y1 = work.y[1];

@@ -10,6 +10,8 @@ namespace dunaro {
 
 namespace {
 
+std::string atWeight(double weightLb) { return " (at a gross weight of " + formatNumber(weightLb, "#,###,##0") + " lbs)"; }
+
 // The analyses number the categories 1 to 4 as D, C, B, A.
 CategoryAcns byLetter(const OneBased<double, kCategories>& acn) { return {acn[4], acn[3], acn[2], acn[1]}; }
 
@@ -42,17 +44,20 @@ AnalysisAircraft aircraftAtWeight(const AnalysisAircraft& aircraft, double gross
 CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
                           RunControl& control) {
     OneBased<double, kCategories> acn{};
+    // A category the engine could not compute (a flexible thickness beyond the end of the CBR
+    // curve, a rigid thickness search that did not converge) has no ACN: never a 0 to check with.
+    const auto take = [&](int i, bool computed, double value, const std::string& fault) {
+        if (!computed) throw AnalysisError(fault.empty() ? std::string("a category was not computed") : fault);
+        acn[i] = value;
+    };
     if (pavement == 'F') {
         const FlexibleAnalysis a = analyzeFlexible(aircraft, settings, control);
-        if (a.engine.end == FlexRunEnd::Stopped) throw AnalysisStopped();
-        if (a.engine.end == FlexRunEnd::BeyondCurve)
-            throw AnalysisError("at a gross weight of " + formatNumber(aircraft.gear.GrossWeight, "#,###,##0") +
-                                " lbs the flexible pavement thickness lies beyond the end of the CBR curve");
-        for (int i = 1; i <= kCategories; ++i) acn[i] = a.category[i].acn;
+        if (a.stopped) throw AnalysisStopped();
+        for (int i = 1; i <= kCategories; ++i) take(i, a.category[i].computed, a.category[i].acn, a.category[i].fault);
     } else if (pavement == 'R') {
         const RigidAnalysis a = analyzeRigid(aircraft, settings, control);
         if (a.engine.stopped) throw AnalysisStopped();
-        for (int i = 1; i <= kCategories; ++i) acn[i] = a.category[i].acn;
+        for (int i = 1; i <= kCategories; ++i) take(i, a.category[i].computed, a.category[i].acn, a.category[i].fault);
     } else {
         throw std::invalid_argument("the pavement type is not one of F, R");
     }
@@ -67,8 +72,9 @@ AcnAtWeight acnAtWeight(const AnalysisAircraft& aircraft, const AnalysisSettings
             return pavementAcns(aircraftAtWeight(aircraft, weightLb), settings, pavement, control)[static_cast<size_t>(index)];
         } catch (const ComputationError& e) {
             // A search evaluates weights the user never typed: the fault says at which one.
-            throw ComputationError(e.number(), e.source(),
-                                   e.description() + " (at a gross weight of " + formatNumber(weightLb, "#,###,##0") + " lbs)");
+            throw ComputationError(e.number(), e.source(), e.description() + atWeight(weightLb));
+        } catch (const AnalysisError& e) {
+            throw AnalysisError(e.what() + atWeight(weightLb));
         }
     };
 }

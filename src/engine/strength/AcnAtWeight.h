@@ -41,8 +41,8 @@ AnalysisSettings acnSettings(const AircraftRecord& record, bool new06Alphas);
 AnalysisAircraft aircraftAtWeight(const AnalysisAircraft& aircraft, double grossWeightLb);
 
 // The ACNs of the aircraft at its gross weight on flexible ('F') or rigid ('R') pavement. Throws
-// AnalysisStopped when control stopped the run, AnalysisError when the flexible thickness passed
-// the end of the CBR curve, ComputationError on a run-time fault of an engine.
+// AnalysisStopped when control stopped the run, AnalysisError (with the engine's reason and the
+// weight) when a category could not be computed, ComputationError on a run-time fault of an engine.
 CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
                           RunControl& control);
 

@@ -69,6 +69,26 @@ TEST(AcnAtWeight, SingleWheelAtTheStandardPressureIsTwiceItsLoadInTonnes) {
     }
 }
 
+TEST(AcnAtWeight, TheRigidAcnDoesNotCollapseWhereTheGearPositionFitFails) {
+    // At these weights three samples of the gear position search lay almost in a line and their
+    // parabola's vertex fell far away, beyond the cutoff: a division by zero (B777-300 ER) or an
+    // ACN of 0.0004 (C-5). The ACN lies between those of the weights 1,000 lb to either side.
+    const struct {
+        const char* aircraft;
+        char subgrade;
+        double weightLb;
+    } cases[] = {{"B777-300 ER", 'C', 407374}, {"C-5", 'B', 1081000}};
+    for (const auto& c : cases) {
+        const AnalysisAircraft aircraft = builtinAircraft(c.aircraft);
+        const AnalysisSettings settings = acnSettings(aircraft.record, false);
+        NoRunControl control;
+        const AcnAtWeight acn = acnAtWeight(aircraft, settings, 'R', c.subgrade, control);
+        const double below = acn(c.weightLb - 1000), at = acn(c.weightLb), above = acn(c.weightLb + 1000);
+        EXPECT_GT(at, below) << c.aircraft;
+        EXPECT_LT(at, above) << c.aircraft;
+    }
+}
+
 TEST(AcnAtWeight, StopsAndRefusals) {
     const AnalysisAircraft aircraft = builtinAircraft("B737-800");
     const AnalysisSettings settings = acnSettings(aircraft.record, false);

@@ -60,19 +60,19 @@ TEST(AcnCurve, EveryPointIsBothEnginesAtItsWeight) {
 }
 
 TEST(AcnCurve, AFailedEngineKeepsTheOtherPavementAndTheOtherWeights) {
-    // The rigid method's gear position search fails for this six-wheel body gear at 946,000 lb
-    // (three samples nearly in a straight line put the gear beyond the cutoff, and the stress is
-    // 0); the weights beside it compute.
+    // The rigid thickness search of this six-wheel body gear does not converge on subgrade A at
+    // 946,000 lb (403.0 psi against 398.85 at its last trial); the weights beside it compute.
     const AnalysisAircraft aircraft = builtinAircraft("A380-800 Basic1 Body");
     const std::vector<AcnCurvePoint> points = acnCurve(aircraft, acnSettings(aircraft.record, false), {930000, 946000, 956000});
     ASSERT_EQ(points.size(), 3u);
     EXPECT_TRUE(points[1].flexible);
     EXPECT_FALSE(points[1].rigid);
-    EXPECT_EQ(points[1].fault, "error 11 in ComputeRigidACN: Division by zero");
+    EXPECT_EQ(points[1].fault.rfind("Category A (k 552.58 pci) not computed: the thickness search did not converge", 0), 0u)
+        << points[1].fault;
     for (const size_t i : {0u, 2u}) EXPECT_TRUE(points[i].flexible && points[i].rigid && points[i].fault.empty()) << i;
     const std::string csv = acnCurveCsv(points, "\n");
     EXPECT_NE(csv.find("\n946000,"), std::string::npos);
-    EXPECT_NE(csv.find(",,,,\"error 11 in ComputeRigidACN"), std::string::npos);
+    EXPECT_NE(csv.find(",,,,\"Category A (k 552.58 pci) not computed"), std::string::npos);
 }
 
 TEST(AcnCurve, AStopEndsTheCurve) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "logic/main/GearPlot.h"
 #include "support/TestApp.h"
 
 namespace dunaro {
@@ -63,21 +64,23 @@ TEST_F(RigidCommandsTest, ASecondClickStopsAfterTheFirstCategory) {
 }
 
 TEST_F(RigidCommandsTest, AnUnconvergedCategoryIsNamedAfterTheRun) {
-    // The stress of the IL76T's gear jumps with the thickness on subgrade B, where the thickness
-    // search ends at 539.6 psi instead of the working stress.
-    app.select("IL76T");
+    // The A380's body gear at 946,000 lb: on subgrade A the thickness search ends at 403.0 psi, more
+    // than 1 % above the working stress.
+    app.select("A380-800 Basic1 Body");
+    s.ac.GrossWeight = 946000;
+    PlotGear(app.ctx);
     RigidRunClick(app.ctx);
     ASSERT_EQ(app.view.boxes.size(), 1u);
     const auto& box = app.view.boxes.back();
     EXPECT_EQ(box.title, "Rigid Computation");
     EXPECT_EQ(box.text,
-              "Category B (k 294.72 pci) not computed: the thickness search did not converge in 20 steps (at its last "
-              "trial thickness of 8.36 in the stress is 539.6 psi against the working stress of 398.85 psi).");
+              "Category A (k 552.58 pci) not computed: the thickness search did not converge in 20 steps (at its last "
+              "trial thickness of 11.00 in the stress is 403.0 psi against the working stress of 398.85 psi).");
     EXPECT_EQ(app.view.caption(Control::lblMessage), "Rigid Computation Finished");
-    EXPECT_EQ(s.results.ACNRigid[3], 0);
-    EXPECT_EQ(s.results.RigidThickness[3], 0);
-    EXPECT_EQ(app.view.gridText(GridId::grdOutput, 3, 6), "");
-    for (int i : {1, 2, 4}) EXPECT_GT(s.results.ACNRigid[i], 0) << i;
+    EXPECT_EQ(s.results.ACNRigid[4], 0);
+    EXPECT_EQ(s.results.RigidThickness[4], 0);
+    EXPECT_EQ(app.view.gridText(GridId::grdOutput, 4, 6), "");
+    for (int i : {1, 2, 3}) EXPECT_GT(s.results.ACNRigid[i], 0) << i;
     EXPECT_NE(s.RigidDetails.find("\r\n" + box.text + "\r\n"), std::string::npos);
 }
 
