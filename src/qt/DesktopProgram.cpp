@@ -102,6 +102,8 @@ void DesktopProgram::connectEvents() {
     // The analyses beyond the described window, one menu entry each.
     w.addAnalysis("Pavement &Strength...", [this] { strength_.open(); })->setObjectName("mnuPavementStrength");
     connectStrengthWindow();
+    w.addAnalysis("A&CR...", [this] { acr_.open(); })->setObjectName("mnuAcr");
+    connectAcrWindow();
 }
 
 void DesktopProgram::connectStrengthWindow() {
@@ -118,6 +120,15 @@ void DesktopProgram::connectStrengthWindow() {
     v.onActivate([&s] { s.activate(); });
     v.onClose([&s] { s.closing(); });
     v.onChartResized([&s] { s.redrawChart(); });
+}
+
+void DesktopProgram::connectAcrWindow() {
+    QtAcrWindow& v = acrView_;
+    AcrWindow& a = acr_;
+    v.onClick(AcrButton::cmdCompute, [&a] { a.computeClick(); });
+    v.onClick(AcrButton::cmdDetails, [&a] { a.detailsClick(); });
+    v.onActivate([&a] { a.activate(); });
+    v.onClose([&a] { a.closing(); });
 }
 
 DetailsPlacement DesktopProgram::detailsPlacement() const {

@@ -1,16 +1,18 @@
 #pragma once
-// The desktop program put together: the program state, the main window, the details window and
-// the Pavement Strength window, the context the window logic works on, and the connections from
+// The desktop program put together: the program state, the main window, the details window, the
+// Pavement Strength window and the ACR window, the context the window logic works on, and the connections from
 // the window events to the logic.
 #include <QPointer>
 #include <string>
 
 #include "logic/state/ProgramState.h"
 #include "logic/ports/AppContext.h"
+#include "logic/acr/AcrWindow.h"
 #include "logic/main/WheelEditor.h"
 #include "logic/output/DetailsWindow.h"
 #include "logic/strength/StrengthWindow.h"
 #include "qt/QtAboutBox.h"
+#include "qt/QtAcrWindow.h"
 #include "qt/QtHelpWindow.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOutputWindow.h"
@@ -32,6 +34,8 @@ public:
     QtHelpWindow& helpWindow() { return help_; }
     QtStrengthWindow& strengthWindow() { return strengthView_; }
     StrengthWindow& strength() { return strength_; }
+    QtAcrWindow& acrWindow() { return acrView_; }
+    AcrWindow& acr() { return acr_; }
     // The about box while it is open, else null.
     QtAboutBox* aboutBox() const { return about_; }
     const DetailsWindow& details() const { return details_; }
@@ -46,6 +50,7 @@ public:
 private:
     void connectEvents();
     void connectStrengthWindow();
+    void connectAcrWindow();
     // The details window's place at the main window's top-left corner, and its sizes.
     DetailsPlacement detailsPlacement() const;
 
@@ -55,6 +60,9 @@ private:
     QtHelpWindow help_;
     QtStrengthWindow strengthView_;
     StrengthWindow strength_{state_, strengthView_};
+    QtAcrWindow acrView_;
+    // The ACR details go into the details window, as the main window's "&Details" shows it.
+    AcrWindow acr_{state_, acrView_, [this](const std::string& report) { showAnalysisReport(ctx_, details_, detailsPlacement(), report); }};
     QPointer<QtAboutBox> about_;
     DetailsWindow details_;
     AppContext ctx_;

@@ -4,23 +4,20 @@
 // an order the test sets (the user's sorting), and records the clipboard, the files asked for and
 // the reports printed.
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
 
 #include "logic/ports/StrengthView.h"
+#include "support/FakeModelessWindow.h"
 #include "support/RecordingCanvas.h"
-#include "support/ScriptedDialogs.h"
 
 namespace dunaro::testing {
 
-class FakeStrengthView : public StrengthView {
+class FakeStrengthView : public FakeModelessWindow<StrengthView> {
 public:
-    ScriptedDialogs dialogs;
     RecordingCanvas canvas;
-    std::string title, clipboard;
-    bool shown = false;
+    std::string clipboard;
     std::map<StrengthField, std::string> fields;
     std::map<StrengthText, std::string> texts;
     std::map<StrengthButton, bool> enabled;
@@ -31,17 +28,7 @@ public:
     std::vector<std::string> fileQuestions;
     std::vector<std::pair<PrintedReport, std::string>> printed;
     bool printSucceeds = true;
-    // Runs at every "let pending events run": a test's clicks in the middle of a computation.
-    std::function<void()> onEvents;
-    int eventRuns = 0;
 
-    Answer messageBox(std::string_view t, std::string_view text, Buttons buttons, Icon icon) override {
-        return dialogs.messageBox(t, text, buttons, icon);
-    }
-    std::string inputBox(std::string_view prompt, std::string_view t) override { return dialogs.inputBox(prompt, t); }
-
-    void setTitle(std::string_view text) override { title = std::string(text); }
-    void showWindow() override { shown = true; }
     std::string fieldText(StrengthField f) const override { return fields.count(f) ? fields.at(f) : std::string(); }
     void setFieldText(StrengthField f, std::string_view text) override { fields[f] = std::string(text); }
     void setText(StrengthText t, std::string_view text) override { texts[t] = std::string(text); }
@@ -69,10 +56,6 @@ public:
     bool printReport(const PrintedReport& report, const std::string& pdfPath) override {
         printed.emplace_back(report, pdfPath);
         return printSucceeds;
-    }
-    void processEvents() override {
-        ++eventRuns;
-        if (onEvents) onEvents();
     }
 };
 

@@ -12,6 +12,7 @@ namespace dunaro::acr {
 // x along the direction of travel, y across it (the direction of the lateral wander).
 struct TirePosition {
     double x_mm = 0, y_mm = 0;
+    bool operator==(const TirePosition&) const = default;
 };
 
 struct AcrGear {
@@ -21,6 +22,8 @@ struct AcrGear {
     double percentOnMainLegs = 0;     // of the gross mass, on all main legs together, > 0
     double mainLegs = 0;              // > 0
     double tirePressure_mpa = 0;      // > 0
+    // The same aircraft and gear: the window's ratings belong to the gear they were computed for.
+    bool operator==(const AcrGear&) const = default;
 
     // The load on each tire: the mass on the main legs shared by the legs and their tires.
     double tireLoad_kg() const;

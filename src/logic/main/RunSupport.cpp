@@ -101,9 +101,11 @@ void runDesignCommand(AppContext& ctx, const DesignCommand& c, double designValu
     v.setCaption(c.button, c.caption);
 }
 
-void reportUnexpectedError(AppContext& ctx, const std::exception& error) {
+void reportUnexpectedError(AppContext& ctx, const std::exception& error) { reportUnexpectedError(ctx.view, error); }
+
+void reportUnexpectedError(Dialogs& dialogs, const std::exception& error) {
     // The program keeps no file open between statements, so there is nothing to close here.
-    ctx.view.messageBox("Unexpected Error", unexpectedErrorText(asComputationError(error)), Buttons::Ok);
+    dialogs.messageBox("Unexpected Error", unexpectedErrorText(asComputationError(error)), Buttons::Ok);
 }
 
 }  // namespace dunaro

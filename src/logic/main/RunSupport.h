@@ -94,5 +94,7 @@ void unlockWindowAfterRun(MainView& view);
 // The "Unexpected Error" box for an error caught by a run command: its number, source and
 // description. Errors that are not the engines' own are reported with the nearest standard number.
 void reportUnexpectedError(AppContext& ctx, const std::exception& error);
+// The same box from another window.
+void reportUnexpectedError(Dialogs& dialogs, const std::exception& error);
 
 }  // namespace dunaro
