@@ -1,6 +1,11 @@
-// dunaro-cli check: one aircraft at one gross weight against a pavement strength code (its ACN,
-// ACN/PCN, the tire check, the verdict and the maximum allowable weights) or, with several names
-// or --all, the fleet table at the records' weights, computed in parallel, in the order given.
+// dunaro-cli check: one aircraft at one gross weight against a pavement strength code (its ACN and
+// ACN/PCN against a PCN, its ACR and ACR/PCR against a PCR, the tire check, the verdict and the
+// maximum allowable weights) or, with several names or --all, the fleet table at the records'
+// weights, computed in parallel, in the order given.
+//
+// The JSON of a check against a PCR has the ACR under "acr" and "rating": "ACR", never an "acn"
+// key: a script that reads "acn" must not take an ACR for one. Against a PCN it stays as it was,
+// without "rating".
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -8,6 +13,7 @@
 #include "cli/Batch.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/Computation.h"
 #include "cli/JsonText.h"
 #include "cli/Outcomes.h"
 #include "engine/core/NumberFormat.h"
@@ -46,30 +52,36 @@ void addWeight(nlohmann::json& j, const char* key, const std::optional<Allowable
     j[status] = weightSearchStatusText(r.status);
 }
 
+// The object of a check's aircraft, the rating named for a PCR.
+nlohmann::json aircraftJson(const std::string& name, const StrengthCode& code, double weightLb) {
+    nlohmann::json j = {{"aircraft", name}, {"code", codeJson(code)}, {"weight_lb", weightLb}};
+    if (ratingOf(code) == Rating::ACR) j["rating"] = ratingName(Rating::ACR);
+    return j;
+}
+
 nlohmann::json checkJson(const std::string& name, const StrengthCode& code, const AircraftCheck& c) {
-    nlohmann::json j = {{"aircraft", name},
-                        {"code", codeJson(code)},
-                        {"weight_lb", c.weightLb},
-                        {"record_weight_lb", c.recordWeightLb},
-                        {"acn", c.acn},
-                        {"ratio", c.check.ratio},
-                        {"tire_pressure_psi", c.tirePressure.psi()},
-                        {"tire_ok", c.check.tireWithinLimit},
-                        {"verdict", verdictText(c.check.verdict)}};
+    nlohmann::json j = aircraftJson(name, code, c.weightLb);
+    j.update({{"record_weight_lb", c.recordWeightLb},
+              {ratingKey(ratingOf(code)), c.rating},
+              {"ratio", c.check.ratio},
+              {"tire_pressure_psi", c.tirePressure.psi()},
+              {"tire_ok", c.check.tireWithinLimit},
+              {"verdict", verdictText(c.check.verdict)}});
     addWeight(j, "max_weight", c.allowable, &AllowableWeights::atPcn);
     addWeight(j, "max_overload_weight", c.allowable, &AllowableWeights::atOverloadLimit);
     return j;
 }
 
-StrengthCode codeFrom(const std::string& text) {
+// The code, which decides the rating: --acr only confirms it for a PCR.
+StrengthCode codeFrom(const std::string& text, const StrengthOptions& s) {
     const ParsedStrengthCode parsed = parseStrengthCode(text);
     if (!parsed.code) throw UsageError(parsed.fault);
-    try {
-        requireAcnCode(*parsed.code);
-    } catch (const AnalysisError& e) {
-        throw UsageError(e.what());
-    }
-    return *parsed.code;
+    const StrengthCode& code = *parsed.code;
+    if (s.acr && code.method != StrengthMethod::PCR)
+        throw UsageError("--acr checks the ACR against a PCR, and " + strengthCodeText(code) +
+                         " is checked against the ACN: give a PCR code or leave out --acr");
+    checkStrengthOptions(s, ratingOf(code));
+    return code;
 }
 
 void printTiming(bool timing, std::chrono::steady_clock::time_point started, size_t aircraft) {
@@ -99,7 +111,7 @@ int checkOne(const Session& session, const CommonOptions& opt, const StrengthOpt
         return 1;
     }
     printTiming(s.timing, started, 1);
-    if (s.csv) std::cout << fleetCsv({row}, "\n");
+    if (s.csv) std::cout << fleetCsv({row}, ratingOf(code), "\n");
     else if (opt.json) std::cout << jsonText(checkJson(acName, code, *row.check)) << '\n';
     else std::cout << reportText(checkReport(acName, code, *row.check, session.units), "\n");
     return 0;
@@ -108,7 +120,7 @@ int checkOne(const Session& session, const CommonOptions& opt, const StrengthOpt
 }  // namespace
 
 int runCheck(const CommonOptions& opt, const StrengthOptions& s, const CheckOptions& c, const std::vector<std::string>& names) {
-    const StrengthCode code = codeFrom(c.code);
+    const StrengthCode code = codeFrom(c.code, s);
     if (c.all == !names.empty()) throw UsageError("give an aircraft NAME, several names or --all");
     const bool table = c.all || names.size() > 1;
     if (table && (c.weightLb || c.weightKg))
@@ -132,11 +144,14 @@ int runCheck(const CommonOptions& opt, const StrengthOptions& s, const CheckOpti
         }
         std::cerr << row.name << ": " << row.error << '\n';
         status = 1;
-        list.push_back({{"aircraft", row.name}, {"code", codeJson(code)}, {"weight_lb", row.recordWeightLb}, {"error", row.error}});
+        list.push_back(aircraftJson(row.name, code, row.recordWeightLb));
+        list.back()["error"] = row.error;
     }
-    if (s.csv) std::cout << fleetCsv(rows, "\n");
+    if (s.csv) std::cout << fleetCsv(rows, ratingOf(code), "\n");
     else if (opt.json) std::cout << jsonText(list) << '\n';
-    else std::cout << strengthCodeText(code) << ": " << codeDescription(code) << "\n\n" << alignedTable(fleetTable(rows, session.units), "\n");
+    else
+        std::cout << strengthCodeText(code) << ": " << codeDescription(code) << "\n\n"
+                  << alignedTable(fleetTable(rows, code, session.units), "\n");
     return status;
 }
 

@@ -35,6 +35,7 @@ struct AcrCommandOptions {
 
 // The options of the strength analysis commands.
 struct StrengthOptions {
+    bool acr = false;  // the ACR instead of the ACN (check: the code must be a PCR)
     bool alpha06 = false;
     bool csv = false;
     bool timing = false;

@@ -31,4 +31,9 @@ AnalysisSettings settingsFor(const AircraftRecord& record, const ComputeOptions&
     return s;
 }
 
+void checkStrengthOptions(const StrengthOptions& strength, Rating rating) {
+    if (strength.alpha06 && rating == Rating::ACR)
+        throw UsageError("--alpha06 sets the alpha factors of the ACN; the ACR has none: leave it out");
+}
+
 }  // namespace dunaro::cli

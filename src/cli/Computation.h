@@ -2,6 +2,7 @@
 // The settings of a computation from the command's options.
 #include "cli/Commands.h"
 #include "engine/analysis/Analysis.h"
+#include "engine/strength/StrengthCode.h"
 
 namespace dunaro::cli {
 
@@ -10,5 +11,9 @@ void checkRanges(const ComputeOptions& compute);
 
 // The settings a selection of the record starts from, changed by the options.
 AnalysisSettings settingsFor(const AircraftRecord& record, const ComputeOptions& compute);
+
+// Throws UsageError for --alpha06 with the ACR: the alpha factors are the ACN's, and the option
+// would change nothing.
+void checkStrengthOptions(const StrengthOptions& strength, Rating rating);
 
 }  // namespace dunaro::cli

@@ -1,11 +1,14 @@
-// dunaro-cli curve: the ACN of one aircraft against its gross weight, flexible and rigid pavement
-// on subgrade categories A to D, from a low to a high weight; the weights computed in parallel.
+// dunaro-cli curve: the ACN (or with --acr the ACR) of one aircraft against its gross weight,
+// flexible and rigid pavement on subgrade categories A to D, from a low to a high weight; the
+// weights computed in parallel. The JSON of an ACR curve says "rating": "ACR"; that of an ACN
+// curve stays as it was, without "rating".
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/Computation.h"
 #include "cli/JsonText.h"
 #include "cli/Outcomes.h"
 #include "engine/core/NumberFormat.h"
@@ -34,6 +37,9 @@ CurveRange rangeOf(const CurveOptions& c, double recordWeightLb) {
 }  // namespace
 
 int runCurve(const CommonOptions& opt, const StrengthOptions& s, const CurveOptions& c, const std::string& name) {
+    const Rating rating = s.acr ? Rating::ACR : Rating::ACN;
+    checkStrengthOptions(s, rating);
+    const std::string rated(ratingName(rating));
     const Session session(executableFolder(), opt.libraryFile, opt.metric);
     const int record = session.findAircraft(name);
     const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, true);
@@ -46,29 +52,31 @@ int runCurve(const CommonOptions& opt, const StrengthOptions& s, const CurveOpti
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<AcnCurvePoint> points = acnCurve(aircraft, acnSettings(aircraft.record, s.alpha06), weights);
+    const std::vector<CurvePoint> points = ratingCurve(aircraft, acnSettings(aircraft.record, s.alpha06), rating, weights);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     if (s.timing) printComputationTime(elapsed.count(), points.size(), "weights");
 
-    // A weight at which an engine failed keeps the other pavement's ACNs and the other weights.
+    // A weight at which an engine failed keeps the other pavement's ratings and the other weights.
     int status = 0;
-    for (const AcnCurvePoint& p : points) {
+    for (const CurvePoint& p : points) {
         if (p.fault.empty()) continue;
         std::cerr << acName << " at " << weightText(p.weightLb, session.units) << ": " << p.fault << '\n';
         status = 1;
     }
-    const auto acns = [](const std::optional<CategoryAcns>& a) { return a ? nlohmann::json(*a) : nlohmann::json(nullptr); };
+    const auto ratings = [](const std::optional<CategoryRatings>& a) { return a ? nlohmann::json(*a) : nlohmann::json(nullptr); };
     if (s.csv) {
-        std::cout << acnCurveCsv(points, "\n");
+        std::cout << curveCsv(points, rating, "\n");
     } else if (opt.json) {
         nlohmann::json list = nlohmann::json::array();
-        for (const AcnCurvePoint& p : points) {
-            list.push_back({{"weight_lb", p.weightLb}, {"flexible", acns(p.flexible)}, {"rigid", acns(p.rigid)}});
+        for (const CurvePoint& p : points) {
+            list.push_back({{"weight_lb", p.weightLb}, {"flexible", ratings(p.flexible)}, {"rigid", ratings(p.rigid)}});
             if (!p.fault.empty()) list.back()["error"] = p.fault;
         }
-        std::cout << jsonText({{"aircraft", acName}, {"points", list}}) << '\n';
+        nlohmann::json curve = {{"aircraft", acName}, {"points", list}};
+        if (rating == Rating::ACR) curve["rating"] = rated;
+        std::cout << jsonText(curve) << '\n';
     } else {
-        std::cout << acName << ": ACN against gross weight on flexible and rigid pavement, subgrade categories A to D\n\n"
+        std::cout << acName << ": " << rated << " against gross weight on flexible and rigid pavement, subgrade categories A to D\n\n"
                   << alignedTable(curveTable(points, session.units), "\n");
     }
     return status;

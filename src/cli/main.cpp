@@ -97,18 +97,20 @@ int main(int argc, char** argv) {
         cmd->add_flag("--csv", strength.csv, "Comma-separated values in English units");
         cmd->add_flag("--timing", strength.timing, "Print the wall time of the computation on standard error");
     };
-    auto* check = app.add_subcommand("check", "An aircraft against a pavement strength code: ACN, verdict, allowable weights");
+    auto* check = app.add_subcommand("check", "An aircraft against a pavement strength code: ACN or ACR, verdict, allowable weights");
     strengthCommand(check);
+    check->add_flag("--acr", strength.acr, "Rate by the ACR (the code must be a PCR, which is checked against the ACR anyway)");
     CheckOptions checkOptions;
     std::vector<std::string> checkNames;
     check->add_option("NAME", checkNames, "Aircraft name (several: a table)");
-    check->add_option("--code", checkOptions.code, "Strength code, e.g. \"PCN 80/R/B/W/T\"")->required();
+    check->add_option("--code", checkOptions.code, "Strength code, e.g. \"PCN 80/R/B/W/T\" or \"PCR 760/R/B/W/T\"")->required();
     auto* weight = check->add_option("--weight", checkOptions.weightLb, "Gross weight, lb (default: the record's)");
     check->add_option("--weight-kg", checkOptions.weightKg, "Gross weight, kg")->excludes(weight);
     check->add_flag("--all", checkOptions.all, "Every aircraft of the library at its record's weight, in parallel");
 
-    auto* curve = app.add_subcommand("curve", "ACN against gross weight: flexible and rigid, subgrade categories A to D");
+    auto* curve = app.add_subcommand("curve", "ACN or ACR against gross weight: flexible and rigid, subgrade categories A to D");
     strengthCommand(curve);
+    curve->add_flag("--acr", strength.acr, "The ACR against gross weight instead of the ACN");
     CurveOptions curveOptions;
     std::string curveName;
     curve->add_option("NAME", curveName, "Aircraft name")->required();

@@ -74,7 +74,7 @@ QtStrengthWindow::QtStrengthWindow(QWidget* parent)
         fields_[f] = edit;
         return edit;
     };
-    QLineEdit* code = field(StrengthField::txtCode, "txtCode", "e.g. PCN 80/R/B/W/T");
+    QLineEdit* code = field(StrengthField::txtCode, "txtCode", "e.g. PCN 80/R/B/W/T or PCR 760/R/B/W/T");
     QLineEdit* weight = field(StrengthField::txtWeight, "txtWeight");
     QLineEdit* from = field(StrengthField::txtFrom, "txtFrom");
     QLineEdit* to = field(StrengthField::txtTo, "txtTo");
@@ -236,6 +236,7 @@ void QtStrengthWindow::setText(StrengthText t, std::string_view text) {
     case StrengthText::lblVerdict: verdict_->setText(toQt(text)); break;
     case StrengthText::txtReport: report_->setPlainText(toQt(text)); break;
     case StrengthText::lblProgress: progress_->setText(toQt(text)); break;
+    case StrengthText::tabCurve: pages_->setTabText(static_cast<int>(StrengthPage::Curve), toQt(text)); break;
     }
 }
 
@@ -247,6 +248,7 @@ std::string QtStrengthWindow::text(StrengthText t) const {
     case StrengthText::lblVerdict: return verdict_->text().toStdString();
     case StrengthText::txtReport: return report_->toPlainText().toStdString();
     case StrengthText::lblProgress: return progress_->text().toStdString();
+    case StrengthText::tabCurve: return pages_->tabText(static_cast<int>(StrengthPage::Curve)).toStdString();
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The "Pavement Strength" window with real widgets: the aircraft, the strength code and gross
 // weight fields with "Check", "Fleet" and "Stop", the progress and message lines, three pages
-// ("Check" with the report and the chart, "ACN Table" with its weights, "Table" and the table,
-// "Fleet" with the sortable fleet table), and "Copy", "Export CSV...", "Print...", "Save as
-// PDF..." and "Close". It shows what the window logic sets through StrengthView and forwards the
+// ("Check" with the report and the chart, "ACN Table" or "ACR Table" with its weights, "Table"
+// and the table, "Fleet" with the sortable fleet table), and "Copy", "Export CSV...", "Print...",
+// "Save as PDF..." and "Close". It shows what the window logic sets through StrengthView and forwards the
 // user's actions to the handlers connected with the on... functions. Modeless, beside the main
 // window; the objectNames are the names in StrengthField, StrengthText and StrengthButton.
 #include <QWidget>

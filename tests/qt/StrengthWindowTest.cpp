@@ -1,9 +1,10 @@
 // The Pavement Strength window of the real desktop program: opened from the main window's menu,
-// a code typed and checked, the fleet table sorted by its numbers, a run stopped by closing the
-// window, the report written as a PDF; and the menu bar above the described layout.
+// a code typed and checked (a PCN against the ACN, a PCR against the ACR), the fleet table sorted
+// by its numbers, a run stopped by closing the window, the report written as a PDF; and the menu
+// bar above the described layout.
 //
 // With DUNARO_SCREENSHOT_DIR set, the test also saves pictures of the window (strength.png,
-// strength-fleet.png) into that folder.
+// strength-pcr.png, strength-fleet.png) into that folder.
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,21 @@ private slots:
         QVERIFY(testing::saveScreenshot(strength(), "strength.png"));
     }
 
+    void aPcrIsCheckedAgainstTheAcr() {
+        openStrength();
+        typeCode("PCR 580/R/C/W/T");
+        click("cmdCheck");
+        QCOMPARE(message(), QString());
+        QCOMPARE(find<QLabel>(strength(), "lblVerdict")->text(), QString("Not permitted on PCR 580/R/C/W/T at 877,000 lbs"));
+        QVERIFY2(report().contains("ACR on rigid pavement, subgrade C:") && report().contains("ACR / PCR:"), qPrintable(report()));
+        QVERIFY(report().contains("Maximum allowable weight (ACR = PCR):"));
+        auto* pages = find<QTabWidget>(strength(), "tabPages");
+        QCOMPARE(pages->tabText(static_cast<int>(StrengthPage::Curve)), QString("ACR Table"));
+        QCOMPARE(find<QTableWidget>(strength(), "grdCurve")->rowCount(), 11);
+        QVERIFY(testing::inkedPixels(strength().chartCanvas().image()) > 2000);
+        QVERIFY(testing::saveScreenshot(strength(), "strength-pcr.png"));
+    }
+
     void theReportIsWrittenAsAPdf() {
         openStrength();
         typeCode("80/F/B/W/T");
@@ -128,18 +145,21 @@ private slots:
     }
 
     void closingTheWindowStopsARun() {
-        openStrength();
-        typeCode("60/R/C/W/T");
-        bool closedWhileRunning = false;
-        QTimer::singleShot(30, &strength(), [&] {
-            closedWhileRunning = app_->program.strength().running();
-            strength().close();
-        });
-        click("cmdFleet");
-        QVERIFY(closedWhileRunning);
-        QVERIFY(!strength().isVisible());
-        QCOMPARE(message(), QString("Stopped; the window shows what it showed before."));
-        QCOMPARE(find<QTableWidget>(strength(), "grdFleet")->rowCount(), 0);
+        // Against a PCN and, computing ACRs, against a PCR.
+        for (const char* code : {"60/R/C/W/T", "PCR 580/R/C/W/T"}) {
+            openStrength();
+            typeCode(code);
+            bool closedWhileRunning = false;
+            QTimer::singleShot(30, &strength(), [&] {
+                closedWhileRunning = app_->program.strength().running();
+                strength().close();
+            });
+            click("cmdFleet");
+            QVERIFY2(closedWhileRunning, code);
+            QVERIFY(!strength().isVisible());
+            QCOMPARE(message(), QString("Stopped; the window shows what it showed before."));
+            QCOMPARE(find<QTableWidget>(strength(), "grdFleet")->rowCount(), 0);
+        }
     }
 
     void theMenuBarKeepsTheDescribedLayout() {

@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "engine/aircraft/DerivedQuantities.h"
-#include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {
 
 namespace {
 
-std::string atWeight(double weightLb) { return " (at a gross weight of " + formatNumber(weightLb, "#,###,##0") + " lbs)"; }
-
 // The analyses number the categories 1 to 4 as D, C, B, A.
-CategoryAcns byLetter(const OneBased<double, kCategories>& acn) { return {acn[4], acn[3], acn[2], acn[1]}; }
+CategoryRatings byLetter(const OneBased<double, kCategories>& acn) { return {acn[4], acn[3], acn[2], acn[1]}; }
 
 }  // namespace
 
@@ -41,8 +38,8 @@ AnalysisAircraft aircraftAtWeight(const AnalysisAircraft& aircraft, double gross
     return at;
 }
 
-CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
-                          RunControl& control) {
+CategoryRatings pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
+                             RunControl& control) {
     OneBased<double, kCategories> acn{};
     // A category the engine could not compute (a flexible thickness beyond the end of the CBR
     // curve, a rigid thickness search that did not converge) has no ACN: never a 0 to check with.
@@ -62,21 +59,6 @@ CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettin
         throw std::invalid_argument("the pavement type is not one of F, R");
     }
     return byLetter(acn);
-}
-
-AcnAtWeight acnAtWeight(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
-                        char subgrade, RunControl& control) {
-    const int index = subgradeIndex(subgrade);
-    return [&aircraft, &settings, &control, pavement, index](double weightLb) {
-        try {
-            return pavementAcns(aircraftAtWeight(aircraft, weightLb), settings, pavement, control)[static_cast<size_t>(index)];
-        } catch (const ComputationError& e) {
-            // A search evaluates weights the user never typed: the fault says at which one.
-            throw ComputationError(e.number(), e.source(), e.description() + atWeight(weightLb));
-        } catch (const AnalysisError& e) {
-            throw AnalysisError(e.what() + atWeight(weightLb));
-        }
-    };
 }
 
 }  // namespace dunaro

@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "engine/analysis/Analysis.h"
-#include "engine/strength/AllowableWeight.h"
 
 namespace dunaro {
 
@@ -23,8 +22,9 @@ struct AnalysisStopped : std::runtime_error {
     AnalysisStopped() : std::runtime_error("the computation was stopped") {}
 };
 
-// The ACNs of the subgrade categories A, B, C and D (index 0 to 3) on one pavement type.
-using CategoryAcns = std::array<double, 4>;
+// The ratings (ACNs or ACRs) of the subgrade categories A, B, C and D (index 0 to 3) on one
+// pavement type.
+using CategoryRatings = std::array<double, 4>;
 
 // The index 0 to 3 of the subgrade category 'A' to 'D'. Throws std::invalid_argument for any
 // other letter.
@@ -43,14 +43,7 @@ AnalysisAircraft aircraftAtWeight(const AnalysisAircraft& aircraft, double gross
 // The ACNs of the aircraft at its gross weight on flexible ('F') or rigid ('R') pavement. Throws
 // AnalysisStopped when control stopped the run, AnalysisError (with the engine's reason and the
 // weight) when a category could not be computed, ComputationError on a run-time fault of an engine.
-CategoryAcns pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
-                          RunControl& control);
-
-// The ACN at any gross weight on one pavement type and subgrade category, as the allowable weight
-// search asks for it: aircraftAtWeight and pavementAcns. A ComputationError of an engine comes
-// with the weight added to its description. The function refers to its arguments, which must
-// outlive it.
-AcnAtWeight acnAtWeight(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
-                        char subgrade, RunControl& control);
+CategoryRatings pavementAcns(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, char pavement,
+                             RunControl& control);
 
 }  // namespace dunaro

@@ -39,42 +39,46 @@ std::vector<double> curveWeights(const CurveRange& range, double recordWeightLb)
     return weights;
 }
 
-std::vector<AcnCurvePoint> acnCurve(const AnalysisAircraft& aircraft, const AnalysisSettings& settings,
+std::vector<CurvePoint> ratingCurve(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, Rating rating,
                                     const std::vector<double>& weightsLb, const BatchRun& run) {
     const std::atomic<bool> never{false};
-    std::vector<AcnCurvePoint> points(weightsLb.size());
+    std::vector<CurvePoint> points(weightsLb.size());
     parallelFor(
         weightsLb.size(),
         [&](size_t i) {
             StopFlagControl control(run.stop != nullptr ? *run.stop : never);
-            AcnCurvePoint& p = points[i];
+            CurvePoint& p = points[i];
             p.weightLb = weightsLb[i];
-            const auto acns = [&](char pavement, std::optional<CategoryAcns>& into) {
+            const auto ratings = [&](char pavement, std::optional<CategoryRatings>& into) {
                 try {
-                    into = pavementAcns(aircraftAtWeight(aircraft, p.weightLb), settings, pavement, control);
+                    into = pavementRatings(aircraft, settings, rating, pavement, p.weightLb, control);
                 } catch (const AnalysisStopped&) {
                     throw;
                 } catch (const std::exception& e) {
                     p.fault += (p.fault.empty() ? "" : "; ") + faultText(e);
                 }
             };
-            acns('F', p.flexible);
-            acns('R', p.rigid);
+            ratings('F', p.flexible);
+            ratings('R', p.rigid);
             if (run.finished != nullptr) ++*run.finished;
         },
         run.parallel);
     return points;
 }
 
-std::string acnCurveCsv(const std::vector<AcnCurvePoint>& points, std::string_view lineEnd) {
-    std::string csv = "weight_lb,flex_acn_A,flex_acn_B,flex_acn_C,flex_acn_D,rigid_acn_A,rigid_acn_B,rigid_acn_C,rigid_acn_D,error";
+std::string curveCsv(const std::vector<CurvePoint>& points, Rating rating, std::string_view lineEnd) {
+    const std::string rated(ratingKey(rating));
+    std::string csv = "weight_lb";
+    for (const char* pavement : {"flex", "rigid"})
+        for (const char subgrade : {'A', 'B', 'C', 'D'}) csv += std::string(",") + pavement + "_" + rated + "_" + subgrade;
+    csv += ",error";
     csv += lineEnd;
-    for (const AcnCurvePoint& p : points) {
+    for (const CurvePoint& p : points) {
         csv += formatNumber(p.weightLb, "0.#");
-        for (const std::optional<CategoryAcns>* acns : {&p.flexible, &p.rigid}) {
-            if (!*acns) csv += ",,,,";
+        for (const std::optional<CategoryRatings>* ratings : {&p.flexible, &p.rigid}) {
+            if (!*ratings) csv += ",,,,";
             else
-                for (const double acn : **acns) csv += "," + formatNumber(acn, "0.000");
+                for (const double value : **ratings) csv += "," + formatNumber(value, "0.000");
         }
         csv += "," + (p.fault.empty() ? std::string() : csvName(p.fault)) + std::string(lineEnd);
     }

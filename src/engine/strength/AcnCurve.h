@@ -1,8 +1,9 @@
 #pragma once
-// The ACN of an aircraft against its gross weight, as the manufacturers print it for airport
-// planning: eight lines, flexible pavement on subgrade categories A to D and rigid pavement on A
-// to D, from a low to a high gross weight. Every point is a full run of both engines at its
-// weight (AcnAtWeight.h); the points are computed in parallel.
+// The ACN or the ACR of an aircraft against its gross weight, as the manufacturers print them for
+// airport planning: eight lines, flexible pavement on subgrade categories A to D and rigid
+// pavement on A to D, from a low to a high gross weight. Every point is a full computation of the
+// rating at its weight (RatingAtWeight.h), never an interpolation; the points are computed in
+// parallel.
 #include <atomic>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/ParallelFor.h"
-#include "engine/strength/AcnAtWeight.h"
+#include "engine/strength/RatingAtWeight.h"
 
 namespace dunaro {
 
@@ -30,11 +31,11 @@ CurveRange defaultCurveRange(double recordWeightLb);
 // not greater than 0 or the curve would have more than kMaxCurvePoints points.
 std::vector<double> curveWeights(const CurveRange& range, double recordWeightLb);
 
-struct AcnCurvePoint {
+struct CurvePoint {
     double weightLb = 0;
     // A, B, C, D; none when the engine failed at this weight (the other pavement may still have
-    // its ACNs, and the other weights theirs), with fault saying why.
-    std::optional<CategoryAcns> flexible, rigid;
+    // its ratings, and the other weights theirs), with fault saying why.
+    std::optional<CategoryRatings> flexible, rigid;
     std::string fault;
 };
 
@@ -46,13 +47,15 @@ struct BatchRun {
     std::atomic<size_t>* finished = nullptr;  // counted up as each piece is finished
 };
 
-// The ACNs at the weights, in their order. Throws AnalysisStopped after a stop.
-std::vector<AcnCurvePoint> acnCurve(const AnalysisAircraft& aircraft, const AnalysisSettings& settings,
+// The ratings at the weights, in their order; settings are the ACN's (acnSettings), the ACR takes
+// none. Throws AnalysisStopped after a stop.
+std::vector<CurvePoint> ratingCurve(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, Rating rating,
                                     const std::vector<double>& weightsLb, const BatchRun& run = {});
 
 // The points as comma-separated text in English units, lines ended by lineEnd, empty fields where
-// an engine failed:
+// an engine failed; for the ACN
 //   weight_lb,flex_acn_A,flex_acn_B,flex_acn_C,flex_acn_D,rigid_acn_A,rigid_acn_B,rigid_acn_C,rigid_acn_D,error
-std::string acnCurveCsv(const std::vector<AcnCurvePoint>& points, std::string_view lineEnd);
+// and for the ACR the same with acr in place of acn.
+std::string curveCsv(const std::vector<CurvePoint>& points, Rating rating, std::string_view lineEnd);
 
 }  // namespace dunaro

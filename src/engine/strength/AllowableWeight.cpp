@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/strength/StrengthCheck.h"
 #include "engine/core/ComputationError.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct Point {
     double weight = 0;  // lb
-    double acn = 0;
+    double rating = 0;
 };
 
 bool positiveFinite(double x) { return std::isfinite(x) && x > 0; }
@@ -31,12 +32,12 @@ std::string_view weightSearchStatusText(WeightSearchStatus status) {
     return "evaluation limit";
 }
 
-WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, double recordWeightLb,
-                                std::optional<double> acnAtRecordWeight, int maxEvaluations) {
-    if (!positiveFinite(targetAcn)) throw std::invalid_argument("the target ACN is not a number greater than 0");
+WeightSearchResult weightForRating(const RatingAtWeight& ratingAt, double target, double recordWeightLb,
+                                   std::optional<double> ratingAtRecordWeight, int maxEvaluations) {
+    if (!positiveFinite(target)) throw std::invalid_argument("the target rating is not a number greater than 0");
     if (!positiveFinite(recordWeightLb)) throw std::invalid_argument("the gross weight is not a number greater than 0");
-    if (acnAtRecordWeight && !positiveFinite(*acnAtRecordWeight))
-        throw std::invalid_argument("the ACN at the gross weight is not a number greater than 0");
+    if (ratingAtRecordWeight && !positiveFinite(*ratingAtRecordWeight))
+        throw std::invalid_argument("the rating at the gross weight is not a number greater than 0");
     if (maxEvaluations < 1) throw std::invalid_argument("the search needs at least one evaluation");
 
     const double lowest = kLowestWeightFraction * recordWeightLb;
@@ -48,39 +49,39 @@ WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, doub
             weight = trial * (1 + nudge);
             ++evaluations;
             try {
-                const double acn = acnAt(weight);
-                if (!positiveFinite(acn))
-                    throw std::invalid_argument("the ACN at " + formatNumber(weight, "#,###,##0") +
+                const double rating = ratingAt(weight);
+                if (!positiveFinite(rating))
+                    throw std::invalid_argument("the rating at " + formatNumber(weight, "#,###,##0") +
                                                 " lb is not a number greater than 0");
-                return Point{weight, acn};
+                return Point{weight, rating};
             } catch (const ComputationError&) {
                 if (trial == recordWeightLb || nudge == kFaultNudge || evaluations >= maxEvaluations) throw;
             }
         }
         return Point{};  // not reached: the last nudge returns or throws
     };
-    const auto result = [&](WeightSearchStatus status, Point p) { return WeightSearchResult{status, p.weight, p.acn, evaluations}; };
+    const auto result = [&](WeightSearchStatus status, Point p) { return WeightSearchResult{status, p.weight, p.rating, evaluations}; };
 
-    // The highest weight seen with an ACN below the target and the lowest with one above it, with
-    // their ACN minus the target as false position uses them (Illinois: the value of an end that
+    // The highest weight seen with a rating below the target and the lowest with one above it, with
+    // their rating minus the target as false position uses them (Illinois: the value of an end that
     // stays twice in a row is halved, so that the next point falls nearer to it).
     std::optional<Point> below, above;
     double fBelow = 0, fAbove = 0;
     bool lastBelow = false;
     std::optional<Point> previous;
-    Point p = acnAtRecordWeight ? Point{recordWeightLb, *acnAtRecordWeight} : evaluate(recordWeightLb);
+    Point p = ratingAtRecordWeight ? Point{recordWeightLb, *ratingAtRecordWeight} : evaluate(recordWeightLb);
     for (;;) {
-        if (std::abs(p.acn - targetAcn) <= kLimitAllowance * targetAcn) return result(WeightSearchStatus::Found, p);
-        const bool isBelow = p.acn < targetAcn;
+        if (std::abs(p.rating - target) <= kLimitAllowance * target) return result(WeightSearchStatus::Found, p);
+        const bool isBelow = p.rating < target;
         const bool bracketed = below && above;
         if (isBelow) {
             if (bracketed && lastBelow) fAbove /= 2;
             below = p;
-            fBelow = p.acn - targetAcn;
+            fBelow = p.rating - target;
         } else {
             if (bracketed && !lastBelow) fBelow /= 2;
             above = p;
-            fAbove = p.acn - targetAcn;
+            fAbove = p.rating - target;
         }
         lastBelow = isBelow;
 
@@ -97,10 +98,10 @@ WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, doub
             next = std::clamp(next, below->weight + margin, above->weight - margin);
         } else {
             // Not yet bracketed: a secant step through the last two points, or the proportional
-            // guess while there is one point or the ACN did not grow between the two; at least
+            // guess while there is one point or the rating did not grow between the two; at least
             // half the tolerance onwards, so that a point close to the target closes the bracket.
-            const double slope = previous ? (p.acn - previous->acn) / (p.weight - previous->weight) : 0;
-            next = positiveFinite(slope) ? p.weight + (targetAcn - p.acn) / slope : p.weight * targetAcn / p.acn;
+            const double slope = previous ? (p.rating - previous->rating) / (p.weight - previous->weight) : 0;
+            next = positiveFinite(slope) ? p.weight + (target - p.rating) / slope : p.weight * target / p.rating;
             const double step = 0.5 * kWeightTolerance * p.weight;
             next = isBelow ? std::max(next, p.weight + step) : std::min(next, p.weight - step);
             next = std::clamp(next, lowest, highest);
@@ -110,23 +111,23 @@ WeightSearchResult weightForAcn(const AcnAtWeight& acnAt, double targetAcn, doub
     }
 }
 
-AllowableWeights allowableWeights(const AcnAtWeight& acnAt, double recordWeightLb, const StrengthCode& code,
-                                  std::optional<double> acnAtRecordWeight) {
-    if (code.method != StrengthMethod::PCN) throw std::invalid_argument("a PCR is checked against an ACR, not an ACN");
-    if (!positiveFinite(code.value)) throw std::invalid_argument("the PCN is not a number greater than 0");
+AllowableWeights allowableWeights(const RatingAtWeight& ratingAt, double recordWeightLb, const StrengthCode& code,
+                                  std::optional<double> ratingAtRecordWeight) {
+    if (!positiveFinite(code.value))
+        throw std::invalid_argument("the " + std::string(methodName(code.method)) + " is not a number greater than 0");
     const double limit = overloadLimit(code.pavement);
 
     // The first search evaluates the record's gross weight when the caller has not; the second
-    // reuses that ACN.
-    std::optional<double> atRecord = acnAtRecordWeight;
-    const AcnAtWeight noteRecordAcn = [&](double weight) {
-        const double acn = acnAt(weight);
-        if (weight == recordWeightLb) atRecord = acn;
-        return acn;
+    // reuses that rating.
+    std::optional<double> atRecord = ratingAtRecordWeight;
+    const RatingAtWeight noteRecordRating = [&](double weight) {
+        const double rating = ratingAt(weight);
+        if (weight == recordWeightLb) atRecord = rating;
+        return rating;
     };
     AllowableWeights weights;
-    weights.atPcn = weightForAcn(noteRecordAcn, code.value, recordWeightLb, acnAtRecordWeight);
-    weights.atOverloadLimit = weightForAcn(acnAt, limit * code.value, recordWeightLb, atRecord);
+    weights.atPcn = weightForRating(noteRecordRating, code.value, recordWeightLb, ratingAtRecordWeight);
+    weights.atOverloadLimit = weightForRating(ratingAt, limit * code.value, recordWeightLb, atRecord);
     return weights;
 }
 

@@ -23,7 +23,6 @@ std::string weightFields(const std::optional<AllowableWeights>& weights, const W
 
 std::vector<FleetRow> checkFleet(const AircraftLibrary& library, const std::vector<int>& records, const StrengthCode& code,
                                  bool new06Alphas, const BatchRun& run) {
-    requireAcnCode(code);
     const std::atomic<bool> never{false};
     std::vector<FleetRow> rows(records.size());
     parallelFor(
@@ -48,14 +47,15 @@ std::vector<FleetRow> checkFleet(const AircraftLibrary& library, const std::vect
     return rows;
 }
 
-std::string fleetCsv(const std::vector<FleetRow>& rows, std::string_view lineEnd) {
-    std::string csv = "name,weight_lb,acn,ratio,tire_pressure_psi,tire_ok,verdict,max_weight_lb,max_weight_status,"
+std::string fleetCsv(const std::vector<FleetRow>& rows, Rating rating, std::string_view lineEnd) {
+    std::string csv = "name,weight_lb," + std::string(ratingKey(rating)) +
+                      ",ratio,tire_pressure_psi,tire_ok,verdict,max_weight_lb,max_weight_status,"
                       "max_overload_weight_lb,max_overload_weight_status,error";
     csv += lineEnd;
     for (const FleetRow& row : rows) {
         csv += csvName(row.name) + "," + formatNumber(row.check ? row.check->weightLb : row.recordWeightLb, "0.#") + ",";
         if (const auto& c = row.check) {
-            csv += formatNumber(c->acn, "0.000") + "," + formatNumber(c->check.ratio, "0.0000") + "," +
+            csv += formatNumber(c->rating, "0.000") + "," + formatNumber(c->check.ratio, "0.0000") + "," +
                    formatNumber(c->tirePressure.psi(), "0.###") + "," + (c->check.tireWithinLimit ? "yes" : "no") + "," +
                    std::string(verdictText(c->check.verdict)) + "," + weightFields(c->allowable, &AllowableWeights::atPcn) +
                    "," + weightFields(c->allowable, &AllowableWeights::atOverloadLimit) + ",";

@@ -8,10 +8,6 @@
 
 namespace dunaro {
 
-void requireAcnCode(const StrengthCode& code) {
-    if (code.method != StrengthMethod::PCN) throw AnalysisError(std::string(kPcrNotChecked));
-}
-
 std::string faultText(const std::exception& error) {
     if (dynamic_cast<const AnalysisError*>(&error) != nullptr) return error.what();
     const ComputationError e = asComputationError(error);
@@ -25,9 +21,8 @@ std::optional<double> allowableWeightLb(const WeightSearchResult& result) {
     return result.weightLb;
 }
 
-AircraftCheck checkAtWeight(const AcnAtWeight& acnAt, double recordWeightLb, TirePressure tirePressure,
+AircraftCheck checkAtWeight(const RatingAtWeight& ratingAt, double recordWeightLb, TirePressure tirePressure,
                             const StrengthCode& code, double weightLb) {
-    requireAcnCode(code);
     const WeightRange range = grossWeightRange(recordWeightLb);
     if (!std::isfinite(weightLb) || !range.holds(weightLb))
         throw AnalysisError("the gross weight must lie between " + formatNumber(range.lowestLb, "#,###,##0") + " and " +
@@ -36,20 +31,19 @@ AircraftCheck checkAtWeight(const AcnAtWeight& acnAt, double recordWeightLb, Tir
     c.weightLb = weightLb;
     c.recordWeightLb = recordWeightLb;
     c.tirePressure = tirePressure;
-    c.acn = acnAt(weightLb);
-    c.check = checkAgainstCode(c.acn, tirePressure, code);
+    c.rating = ratingAt(weightLb);
+    c.check = checkAgainstCode(c.rating, tirePressure, code);
     if (c.check.tireWithinLimit) {
-        const std::optional<double> atRecord = weightLb == recordWeightLb ? std::optional(c.acn) : std::nullopt;
-        c.allowable = allowableWeights(acnAt, recordWeightLb, code, atRecord);
+        const std::optional<double> atRecord = weightLb == recordWeightLb ? std::optional(c.rating) : std::nullopt;
+        c.allowable = allowableWeights(ratingAt, recordWeightLb, code, atRecord);
     }
     return c;
 }
 
 AircraftCheck checkAircraft(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, const StrengthCode& code,
                             double weightLb, RunControl& control) {
-    requireAcnCode(code);
     const TirePressure tire{aircraft.gear.TirePressure, PressureUnit::psi};
-    return checkAtWeight(acnAtWeight(aircraft, settings, code.pavement, code.subgrade, control),
+    return checkAtWeight(ratingAtWeight(aircraft, settings, ratingOf(code), code.pavement, code.subgrade, control),
                          static_cast<double>(aircraft.record.GrossWeight), tire, code, weightLb);
 }
 

@@ -1,32 +1,24 @@
 #pragma once
-// The check of one aircraft at one gross weight against a published pavement strength: its ACN on
-// the code's pavement type and subgrade category, the ratio to the PCN, its tire pressure against
-// the code's category, the verdict, and the maximum allowable gross weights (the one at which the
-// ACN equals the PCN and the one at the top of the overload band).
+// The check of one aircraft at one gross weight against a published pavement strength: its rating
+// on the code's pavement type and subgrade category (the ACN against a PCN, the ACR against a
+// PCR), the ratio to the code's number, its tire pressure against the code's category, the
+// verdict, and the maximum allowable gross weights (the one at which the rating equals the number
+// and the one at the top of the overload band).
 //
-// The verdict takes the ACN as the engines compute it, not rounded: the weight searches and the
+// The verdict takes the rating as the engines compute it, not rounded: the weight searches and the
 // check then agree on every edge (the weight found at the top of the band is an overload, not
-// "not permitted" because its ACN rounds up).
+// "not permitted" because its rating rounds up).
 //
-// The rating at a weight comes in as a function: the ACN today, so that the check against a PCR
-// can take the aircraft's ACR the same way.
+// The rating at a weight comes in as a function (RatingAtWeight.h), so that one check serves both
+// methods.
 #include <exception>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/strength/AcnAtWeight.h"
+#include "engine/strength/RatingAtWeight.h"
 #include "engine/strength/StrengthCheck.h"
 
 namespace dunaro {
-
-// Why a PCR is not checked: it is compared with the aircraft's ACR, which is not computed yet.
-inline constexpr std::string_view kPcrNotChecked =
-    "a PCR is checked against the aircraft's ACR, which this program does not compute yet; give a PCN code, "
-    "e.g. PCN 80/R/B/W/T";
-
-// Throws AnalysisError (with kPcrNotChecked) for a code that is not checked against an ACN.
-void requireAcnCode(const StrengthCode& code);
 
 // A failed computation in one line, for a row of a table: the message of an AnalysisError, or
 // "error 11 in ComputeRigidACN: Division by zero (...)" for a run-time fault of an engine.
@@ -43,7 +35,7 @@ WeightRange grossWeightRange(double recordWeightLb);
 struct AircraftCheck {
     double weightLb = 0;        // the gross weight checked
     double recordWeightLb = 0;  // the record's gross weight, where the weight searches start
-    double acn = 0;             // at weightLb, on the code's pavement type and subgrade category
+    double rating = 0;          // ratingOf(code) at weightLb, on the code's pavement type and subgrade category
     TirePressure tirePressure;  // the aircraft's
     StrengthCheck check;
     // The maximum allowable gross weights; none when the tire pressure is above the code's limit,
@@ -52,18 +44,18 @@ struct AircraftCheck {
 };
 
 // The weight a search gives as the allowable one: none when no weight is permitted; the highest
-// weight searched when the ACN stays within the target up to it (the allowable weight is at
+// weight searched when the rating stays within the target up to it (the allowable weight is at
 // least that).
 std::optional<double> allowableWeightLb(const WeightSearchResult& result);
 
-// The check with acnAt, the rating at a gross weight on the code's pavement type and subgrade
-// category. Throws AnalysisError for a PCR and a weight outside grossWeightRange, and what acnAt
-// and the weight searches throw.
-AircraftCheck checkAtWeight(const AcnAtWeight& acnAt, double recordWeightLb, TirePressure tirePressure,
+// The check with ratingAt, the rating the code is compared with at a gross weight on its pavement
+// type and subgrade category. Throws AnalysisError for a weight outside grossWeightRange, and what
+// ratingAt and the weight searches throw.
+AircraftCheck checkAtWeight(const RatingAtWeight& ratingAt, double recordWeightLb, TirePressure tirePressure,
                             const StrengthCode& code, double weightLb);
 
 // The check of an aircraft loaded for the ACN computation (aircraftFromRecord in ACN mode), with
-// its ACN from the engines (acnAtWeight).
+// its ACN or ACR from the engines (ratingAtWeight). settings are the ACN's; the ACR takes none.
 AircraftCheck checkAircraft(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, const StrengthCode& code,
                             double weightLb, RunControl& control);
 

@@ -24,22 +24,27 @@ double overloadLimit(char pavement) {
     }
 }
 
-std::string overloadAdvice(char pavement) {
-    const std::string percent = formatNumber((overloadLimit(pavement) - 1) * 100, "0");
-    return "Overload: an ACN up to " + percent + " % above the PCN on " + (pavement == 'F' ? "flexible" : "rigid") +
-           " pavement is acceptable for occasional movements only, about 5 % of the annual departures at most, "
-           "and not on a pavement that shows distress.";
+std::string overloadAdvice(const StrengthCode& code) {
+    const std::string percent = formatNumber((overloadLimit(code.pavement) - 1) * 100, "0");
+    const std::string advice = "Overload: an " + std::string(ratingName(ratingOf(code))) + " up to " + percent +
+                               " % above the " + std::string(methodName(code.method)) + " on " +
+                               (code.pavement == 'F' ? "flexible" : "rigid") +
+                               " pavement is acceptable for occasional movements only, about 5 % of the annual "
+                               "departures at most, and not on a pavement that shows distress";
+    if (code.method == StrengthMethod::PCN) return advice + ".";
+    return advice + " (the overload guidance of the ACN-PCN method, which holds for the ACR-PCR method too).";
 }
 
-StrengthCheck checkAgainstCode(double acn, TirePressure tirePressure, const StrengthCode& code) {
-    if (!std::isfinite(acn) || acn < 0) throw std::invalid_argument("the ACN is not a number of 0 or more");
+StrengthCheck checkAgainstCode(double rating, TirePressure tirePressure, const StrengthCode& code) {
+    const std::string rated(ratingName(ratingOf(code)));
+    if (!std::isfinite(rating) || rating < 0) throw std::invalid_argument("the " + rated + " is not a number of 0 or more");
     if (!std::isfinite(tirePressure.value) || tirePressure.value <= 0)
         throw std::invalid_argument("the tire pressure is not a number greater than 0");
-    if (code.method != StrengthMethod::PCN) throw std::invalid_argument("a PCR is checked against an ACR, not an ACN");
-    if (!std::isfinite(code.value) || code.value <= 0) throw std::invalid_argument("the PCN is not a number greater than 0");
+    if (!std::isfinite(code.value) || code.value <= 0)
+        throw std::invalid_argument("the " + std::string(methodName(code.method)) + " is not a number greater than 0");
 
     StrengthCheck check;
-    check.ratio = acn / code.value;
+    check.ratio = rating / code.value;
     const std::optional<double> tireLimit = tirePressureLimitMpa(code);
     check.tireWithinLimit = !tireLimit || withinLimit(tirePressure.mpa(), *tireLimit);
     if (!check.tireWithinLimit || !withinLimit(check.ratio, overloadLimit(code.pavement)))

@@ -138,6 +138,12 @@ std::string strengthCodeText(const StrengthCode& code) {
 
 std::string_view methodName(StrengthMethod method) { return method == StrengthMethod::PCR ? "PCR" : "PCN"; }
 
+Rating ratingOf(const StrengthCode& code) { return code.method == StrengthMethod::PCR ? Rating::ACR : Rating::ACN; }
+
+std::string_view ratingName(Rating rating) { return rating == Rating::ACR ? "ACR" : "ACN"; }
+
+std::string_view ratingKey(Rating rating) { return rating == Rating::ACR ? "acr" : "acn"; }
+
 std::optional<double> tirePressureLimitMpa(const StrengthCode& code) {
     if (const auto* pressure = std::get_if<TirePressure>(&code.tire)) return pressure->mpa();
     switch (std::get<char>(code.tire)) {

@@ -3,6 +3,7 @@
 // pavement classification number, the pavement type, the subgrade strength category, the tire
 // pressure category (or the highest tire pressure allowed) and the evaluation method. The
 // successor method's "PCR 760/R/B/W/T" has the same five fields and is read and printed alike.
+// A PCN is compared with the aircraft's ACN, a PCR with its ACR (the ACR-PCR method).
 //
 // What the reader accepts:
 // - letters in any case; blanks (spaces, tabs) around each "/", before and after the whole code
@@ -22,6 +23,9 @@
 namespace dunaro {
 
 enum class StrengthMethod { PCN, PCR };
+
+// The aircraft's rating that a code is compared with: the ACN for a PCN, the ACR for a PCR.
+enum class Rating { ACN, ACR };
 
 struct StrengthCode {
     StrengthMethod method = StrengthMethod::PCN;
@@ -50,6 +54,13 @@ std::string strengthCodeText(const StrengthCode& code);
 
 // "PCN" or "PCR".
 std::string_view methodName(StrengthMethod method);
+
+// The rating the code is compared with.
+Rating ratingOf(const StrengthCode& code);
+// "ACN" or "ACR".
+std::string_view ratingName(Rating rating);
+// "acn" or "acr", as a CSV column or a JSON key names the rating.
+std::string_view ratingKey(Rating rating);
 
 // The highest tire pressure the code allows, MPa; none for category W. Throws
 // std::invalid_argument for a tire letter that is not W, X, Y or Z.

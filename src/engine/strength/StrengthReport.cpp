@@ -21,6 +21,11 @@ std::string tireCategoryText(const StrengthCode& code) {
     return std::string("tire pressure category ") + category + (limit ? " (up to " + mpaText(*limit) + ")" : " (no limit)");
 }
 
+// A rating as a check shows it: an ACN to two decimals, an ACR (ten times as large for the same
+// aircraft) to one, as dunaro-cli acr prints it; either way close to the unrounded value the
+// verdict compares.
+std::string ratingValueText(Rating rating, double value) { return formatNumber(value, rating == Rating::ACR ? "0.0" : "0.00"); }
+
 std::string tireText(const AircraftCheck& c, const StrengthCode& code, const UnitSystem& u) {
     const std::string pressure = formatNumber(c.tirePressure.psi() * u.PressureFactor, u.PressureFormat) + " " + u.PressureUnit +
                                  " (" + mpaText(c.tirePressure.mpa()) + ")";
@@ -29,27 +34,30 @@ std::string tireText(const AircraftCheck& c, const StrengthCode& code, const Uni
     return pressure + (c.check.tireWithinLimit ? ", within the limit of " : ", above the limit of ") + mpaText(*limit);
 }
 
-// What a weight search found, for the ACN target it searched.
-std::string allowableText(const WeightSearchResult& r, const std::string& target, const AircraftCheck& c,
+// What a weight search found, for the target it searched.
+std::string allowableText(const WeightSearchResult& r, const std::string& target, const AircraftCheck& c, Rating rating,
                           const UnitSystem& u) {
+    const std::string rated(ratingName(rating));
     switch (r.status) {
     case WeightSearchStatus::Found:
         return weightText(r.weightLb, u) +
                (r.weightLb >= c.recordWeightLb ? ", above the record's gross weight of " + weightText(c.recordWeightLb, u)
                                                : std::string());
     case WeightSearchStatus::NoWeightPermitted:
-        return "none: even at " + weightText(r.weightLb, u) + ", a tenth of the record's gross weight, the ACN of " +
-               formatNumber(r.acn, "0.00") + " is above " + target;
+        return "none: even at " + weightText(r.weightLb, u) + ", a tenth of the record's gross weight, the " + rated + " of " +
+               ratingValueText(rating, r.rating) + " is above " + target;
     case WeightSearchStatus::AboveHighestWeight:
-        return "more than " + weightText(r.weightLb, u) + ": the ACN stays within " + target +
+        return "more than " + weightText(r.weightLb, u) + ": the " + rated + " stays within " + target +
                " up to twice the record's gross weight";
     case WeightSearchStatus::EvaluationLimit: break;
     }
-    return "about " + weightText(r.weightLb, u) + " (the search ended after " + std::to_string(r.evaluations) +
-           " ACN computations before it closed in to 0.1 %)";
+    return "about " + weightText(r.weightLb, u) + " (the search ended after " + std::to_string(r.evaluations) + " " + rated +
+           " computations before it closed in to 0.1 %)";
 }
 
-std::string bandTitle(const StrengthCode& code) { return formatNumber(overloadLimit(code.pavement), "0.00") + " x PCN"; }
+std::string bandTitle(const StrengthCode& code) {
+    return formatNumber(overloadLimit(code.pavement), "0.00") + " x " + std::string(methodName(code.method));
+}
 
 }  // namespace
 
@@ -63,13 +71,15 @@ std::string codeDescription(const StrengthCode& code) {
            (code.evaluation == 'T' ? "technical evaluation" : "evaluation by experience of the aircraft using it");
 }
 
-std::string acnLabel(const StrengthCode& code) {
-    return "ACN on " + pavementName(code.pavement) + " pavement, subgrade " + code.subgrade;
+std::string ratingLabel(const StrengthCode& code) {
+    return std::string(ratingName(ratingOf(code))) + " on " + pavementName(code.pavement) + " pavement, subgrade " + code.subgrade;
 }
 
 std::vector<ReportLine> checkReport(const std::string& aircraft, const StrengthCode& code, const AircraftCheck& c,
                                     const UnitSystem& u) {
-    const std::string pcn = formatNumber(code.value, "0.#");
+    const Rating rating = ratingOf(code);
+    const std::string rated(ratingName(rating)), method(methodName(code.method));
+    const std::string number = formatNumber(code.value, "0.#");
     std::vector<ReportLine> lines = {
         {"Aircraft", aircraft},
         {"Gross weight", weightText(c.weightLb, u) + (c.weightLb == c.recordWeightLb
@@ -77,20 +87,20 @@ std::vector<ReportLine> checkReport(const std::string& aircraft, const StrengthC
                                                           : " (the record's: " + weightText(c.recordWeightLb, u) + ")")},
         {"Pavement strength", strengthCodeText(code)},
         {"", codeDescription(code)},
-        {acnLabel(code), formatNumber(c.acn, "0.00")},
-        {"ACN / PCN", formatNumber(c.check.ratio, "0.000")},
+        {ratingLabel(code), ratingValueText(rating, c.rating)},
+        {rated + " / " + method, formatNumber(c.check.ratio, "0.000")},
         {"Tire pressure", tireText(c, code, u)},
         {"Verdict", std::string(verdictText(c.check.verdict))},
     };
-    if (c.check.verdict == Verdict::Overload) lines.push_back({"", overloadAdvice(code.pavement)});
+    if (c.check.verdict == Verdict::Overload) lines.push_back({"", overloadAdvice(code)});
     if (!c.check.tireWithinLimit)
         lines.push_back({"", "The tire pressure is above the code's limit: the aircraft may not use the pavement at any weight."});
-    const std::string atPcn = "Maximum allowable weight (ACN = PCN)";
-    const std::string atBand = "Maximum overload weight (ACN = " + bandTitle(code) + ")";
+    const std::string atPcn = "Maximum allowable weight (" + rated + " = " + method + ")";
+    const std::string atBand = "Maximum overload weight (" + rated + " = " + bandTitle(code) + ")";
     if (c.allowable) {
-        lines.push_back({atPcn, allowableText(c.allowable->atPcn, "the PCN of " + pcn, c, u)});
+        lines.push_back({atPcn, allowableText(c.allowable->atPcn, "the " + method + " of " + number, c, rating, u)});
         lines.push_back({atBand, allowableText(c.allowable->atOverloadLimit,
-                                               formatNumber(overloadLimit(code.pavement) * code.value, "0.##"), c, u)});
+                                               formatNumber(overloadLimit(code.pavement) * code.value, "0.##"), c, rating, u)});
     } else {
         lines.push_back({atPcn, "none: the tire pressure is above the code's limit"});
         lines.push_back({atBand, "none"});
@@ -110,21 +120,24 @@ std::string reportText(const std::vector<ReportLine>& lines, std::string_view li
     return text;
 }
 
-TextTable curveTable(const std::vector<AcnCurvePoint>& points, const UnitSystem& u) {
+TextTable curveTable(const std::vector<CurvePoint>& points, const UnitSystem& u) {
     TextTable t = {{"Gross weight, " + u.WeightUnit, "Flexible A", "Flexible B", "Flexible C", "Flexible D", "Rigid A",
                     "Rigid B", "Rigid C", "Rigid D"}};
-    for (const AcnCurvePoint& p : points) {
+    for (const CurvePoint& p : points) {
         std::vector<std::string> row = {formatNumber(p.weightLb * u.WeightFactor, u.WeightFormat)};
-        for (const std::optional<CategoryAcns>* acns : {&p.flexible, &p.rigid})
-            for (int i = 0; i < 4; ++i) row.push_back(*acns ? formatNumber((**acns)[static_cast<size_t>(i)], "0.0") : "-");
+        for (const std::optional<CategoryRatings>* ratings : {&p.flexible, &p.rigid})
+            for (int i = 0; i < 4; ++i) row.push_back(*ratings ? formatNumber((**ratings)[static_cast<size_t>(i)], "0.0") : "-");
         t.push_back(std::move(row));
     }
     return t;
 }
 
-TextTable fleetTable(const std::vector<FleetRow>& rows, const UnitSystem& u) {
-    TextTable t = {{"Aircraft", "Gross weight, " + u.WeightUnit, "ACN", "ACN/PCN", "Tire, " + u.PressureUnit, "Tire",
-                    "Verdict", "Max. weight, " + u.WeightUnit, "Max. overload weight, " + u.WeightUnit}};
+TextTable fleetTable(const std::vector<FleetRow>& rows, const StrengthCode& code, const UnitSystem& u) {
+    const Rating rating = ratingOf(code);
+    const std::string rated(ratingName(rating));
+    TextTable t = {{"Aircraft", "Gross weight, " + u.WeightUnit, rated, rated + "/" + std::string(methodName(code.method)),
+                    "Tire, " + u.PressureUnit, "Tire", "Verdict", "Max. weight, " + u.WeightUnit,
+                    "Max. overload weight, " + u.WeightUnit}};
     const auto allowable = [&](const AircraftCheck& c, const WeightSearchResult AllowableWeights::*search) -> std::string {
         if (!c.allowable) return "-";
         const WeightSearchResult& r = (*c.allowable).*search;
@@ -142,7 +155,7 @@ TextTable fleetTable(const std::vector<FleetRow>& rows, const UnitSystem& u) {
             continue;
         }
         const AircraftCheck& c = *row.check;
-        t.push_back({row.name, weight, formatNumber(c.acn, "0.00"), formatNumber(c.check.ratio, "0.000"),
+        t.push_back({row.name, weight, ratingValueText(rating, c.rating), formatNumber(c.check.ratio, "0.000"),
                      formatNumber(c.tirePressure.psi() * u.PressureFactor, u.PressureFormat),
                      c.check.tireWithinLimit ? "ok" : "too high", std::string(verdictText(c.check.verdict)),
                      allowable(c, &AllowableWeights::atPcn), allowable(c, &AllowableWeights::atOverloadLimit)});

@@ -1,8 +1,8 @@
 #pragma once
 // The "Pavement Strength" window as its logic sees it: the fields the user types into (the
 // strength code, the gross weight, and the weights of the ACN table), the texts the logic sets
-// (the aircraft, the unit of each weight field, a message line, the report of the check and the
-// progress of a run), the buttons it enables, the chart (a canvas), the ACN table and the fleet
+// (the aircraft, the unit of each weight field, a message line, the report of the check, the
+// progress of a run and the caption of the table's page), the buttons it enables, the chart (a canvas), the ACN table and the fleet
 // table (which the user may sort by any column), the page shown, the clipboard, a file name asked
 // for, printing and the PDF, the dialogs, and "let pending events run". The desktop program
 // implements it with widgets; the tests with a fake.
@@ -24,13 +24,15 @@ enum class StrengthText {
     lblVerdict,     // the verdict of the check, in a word or three
     txtReport,      // the check, one line each
     lblProgress,    // the progress of a run; empty when none runs
+    tabCurve,       // the caption of the page of the table against gross weight: "ACN Table", "ACR Table"
 };
 
 enum class StrengthButton { cmdCheck, cmdTable, cmdFleet, cmdStop, cmdCopy, cmdExport, cmdPrint, cmdSavePdf };
 
 enum class StrengthTable { grdCurve, grdFleet };
 
-// The pages of the window: the check with its chart, the ACN table and the fleet table.
+// The pages of the window: the check with its chart, the table against gross weight and the fleet
+// table.
 enum class StrengthPage { Check, Curve, Fleet };
 
 // A table's texts with the value each cell sorts by (a NaN key sorts by the text).

@@ -1,9 +1,10 @@
 #pragma once
-// The chart of the strength window: the ACN against gross weight as the manufacturers draw it,
-// eight lines (flexible pavement on subgrade categories A to D in blues, rigid pavement in reds,
-// each labelled at its right end "F-A" .. "R-D"), with the line the code is checked on in black,
-// the PCN and the top of the overload band as horizontal lines and the maximum allowable weight
-// as a vertical one (or a note when it lies beyond the weights drawn).
+// The chart of the strength window: the ACN or the ACR against gross weight as the manufacturers
+// draw it, eight lines (flexible pavement on subgrade categories A to D in blues, rigid pavement
+// in reds, each labelled at its right end "F-A" .. "R-D"), with the line the code is checked on in
+// black, the code's number (PCN or PCR) and the top of the overload band as horizontal lines and
+// the maximum allowable weight as a vertical one (or a note when it lies beyond the weights
+// drawn).
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,13 +24,15 @@ inline constexpr Color kBandLineColor = 0x0060C060;
 
 // What the chart marks besides the eight lines.
 struct ChartMarks {
-    std::optional<StrengthCode> code;  // its line in black, its PCN and overload band drawn
-    std::optional<double> maxWeightLb;  // the weight at which the ACN equals the PCN
+    // Its line in black, its number and overload band drawn: only on a chart of the rating the
+    // code is compared with (a PCN means nothing on a chart of ACRs).
+    std::optional<StrengthCode> code;
+    std::optional<double> maxWeightLb;  // the weight at which the rating equals the code's number
 };
 
-// Clears the canvas and draws the chart of the named aircraft over its whole picture (the scale
-// is the picture's outer size, y downward). Nothing but the frame and a note without points.
-void drawAcnChart(Canvas& pic, const std::string& aircraft, const std::vector<AcnCurvePoint>& points,
-                  const ChartMarks& marks, const UnitSystem& u);
+// Clears the canvas and draws the chart of the named aircraft's rating over its whole picture (the
+// scale is the picture's outer size, y downward). Nothing but the frame and a note without points.
+void drawRatingChart(Canvas& pic, const std::string& aircraft, const std::vector<CurvePoint>& points, Rating rating,
+                     const ChartMarks& marks, const UnitSystem& u);
 
 }  // namespace dunaro

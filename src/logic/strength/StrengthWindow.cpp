@@ -51,7 +51,7 @@ std::vector<double> fleetKeys(const FleetRow& row) {
         if (!c.allowable) return -1.0;
         return allowableWeightLb((*c.allowable).*search).value_or(0.0);
     };
-    keys.insert(keys.end(), {c.acn, c.check.ratio, c.tirePressure.psi(), c.check.tireWithinLimit ? 1.0 : 0.0,
+    keys.insert(keys.end(), {c.rating, c.check.ratio, c.tirePressure.psi(), c.check.tireWithinLimit ? 1.0 : 0.0,
                              static_cast<double>(c.check.verdict), weightKey(&AllowableWeights::atPcn),
                              weightKey(&AllowableWeights::atOverloadLimit)});
     return keys;
@@ -148,10 +148,6 @@ std::optional<StrengthCode> StrengthWindow::typedCode() {
         message("The strength code cannot be read: " + parsed.fault + ".");
         return std::nullopt;
     }
-    if (parsed.code->method != StrengthMethod::PCN) {
-        message(capitalised(std::string(kPcrNotChecked)) + ".");
-        return std::nullopt;
-    }
     return parsed.code;
 }
 
@@ -242,8 +238,9 @@ void StrengthWindow::checkClick() {
 
     const AnalysisAircraft aircraft = aircraft_;
     const AnalysisSettings settings = acnSettings(aircraft.record, state_.New06Alphas);
+    const Rating rating = ratingOf(*code);
     std::optional<AircraftCheck> check;
-    std::vector<AcnCurvePoint> curve;
+    std::vector<CurvePoint> curve;
     const bool done = run("Checking " + aircraft.gear.ACName + " against " + strengthCodeText(*code), weights->size() + 1,
                           [&](const ParallelOptions& parallel) {
                               ParallelOptions one = parallel;
@@ -256,14 +253,13 @@ void StrengthWindow::checkClick() {
                                       ++finished_;
                                   },
                                   one);
-                              curve = acnCurve(aircraft, settings, *weights, {parallel, &stop_, &finished_});
+                              curve = ratingCurve(aircraft, settings, rating, *weights, {parallel, &stop_, &finished_});
                           });
     if (!done) return;
     checkedCode_ = code;
     check_ = check;
-    curve_ = std::move(curve);
     showCheck();
-    showCurve();
+    setCurve(std::move(curve), rating);
     view_.showPage(StrengthPage::Check);
 }
 
@@ -276,14 +272,24 @@ void StrengthWindow::tableClick() {
     if (record_ == 0) return;
     const std::optional<std::vector<double>> weights = typedCurveWeights();
     if (!weights) return;
+    // The rating of the code typed; the ACN when there is none that can be read, without a
+    // message: the table needs no code.
+    const ParsedStrengthCode typed = parseStrengthCode(view_.fieldText(StrengthField::txtCode));
+    const Rating rating = typed.code ? ratingOf(*typed.code) : Rating::ACN;
     const AnalysisAircraft aircraft = aircraft_;
     const AnalysisSettings settings = acnSettings(aircraft.record, state_.New06Alphas);
-    std::vector<AcnCurvePoint> curve;
-    if (!run("Computing the ACN table of " + aircraft.gear.ACName, weights->size(), [&](const ParallelOptions& parallel) {
-            curve = acnCurve(aircraft, settings, *weights, {parallel, &stop_, &finished_});
-        }))
+    std::vector<CurvePoint> curve;
+    if (!run("Computing the " + std::string(ratingName(rating)) + " table of " + aircraft.gear.ACName, weights->size(),
+             [&](const ParallelOptions& parallel) {
+                 curve = ratingCurve(aircraft, settings, rating, *weights, {parallel, &stop_, &finished_});
+             }))
         return;
+    setCurve(std::move(curve), rating);
+}
+
+void StrengthWindow::setCurve(std::vector<CurvePoint> curve, Rating rating) {
     curve_ = std::move(curve);
+    curveRating_ = rating;
     showCurve();
 }
 
@@ -333,7 +339,8 @@ void StrengthWindow::redrawChart() {
         if (check_->allowable && check_->allowable->atPcn.status == WeightSearchStatus::Found)
             marks.maxWeightLb = check_->allowable->atPcn.weightLb;
     }
-    drawAcnChart(view_.chart(), record_ != 0 ? aircraft_.gear.ACName : std::string(), curve_, marks, state_.units);
+    drawRatingChart(view_.chart(), record_ != 0 ? aircraft_.gear.ACName : std::string(), curve_, curveRating_, marks,
+                    state_.units);
 }
 
 void StrengthWindow::showCheck() {
@@ -350,13 +357,15 @@ void StrengthWindow::showCheck() {
 
 void StrengthWindow::showCurve() {
     const UnitSystem& u = state_.units;
+    const std::string rated(ratingName(curveRating_));
+    view_.setText(StrengthText::tabCurve, rated + " Table");
     std::vector<std::vector<double>> keys;
     std::string faults;
     int failed = 0;
-    for (const AcnCurvePoint& p : curve_) {
+    for (const CurvePoint& p : curve_) {
         std::vector<double> row = {p.weightLb};
-        for (const auto* acns : {&p.flexible, &p.rigid})
-            for (size_t i = 0; i < 4; ++i) row.push_back(*acns ? (**acns)[i] : kNoKey);
+        for (const auto* ratings : {&p.flexible, &p.rigid})
+            for (size_t i = 0; i < 4; ++i) row.push_back(*ratings ? (**ratings)[i] : kNoKey);
         keys.push_back(std::move(row));
         if (!p.fault.empty() && ++failed <= 3) faults += (faults.empty() ? "" : "; ") + weightText(p.weightLb, u) + ": " + p.fault;
     }
@@ -364,17 +373,19 @@ void StrengthWindow::showCurve() {
     redrawChart();
     if (failed > 0)
         message("An engine failed at " + std::to_string(failed) + (failed == 1 ? " weight" : " weights") +
-                " of the ACN table (\"-\" in the table): " + faults + (failed > 3 ? "; ..." : "") + ".");
+                " of the " + rated + " table (\"-\" in the table): " + faults + (failed > 3 ? "; ..." : "") + ".");
 }
 
 void StrengthWindow::showFleet() {
     std::vector<std::vector<double>> keys;
     for (const FleetRow& row : fleet_) keys.push_back(fleetKeys(row));
-    view_.setTable(StrengthTable::grdFleet, contentsOf(fleetTable(fleet_, state_.units), std::move(keys)));
+    // Before the first fleet table, the titles of one against a PCN.
+    view_.setTable(StrengthTable::grdFleet,
+                   contentsOf(fleetTable(fleet_, fleetCode_.value_or(StrengthCode{}), state_.units), std::move(keys)));
 }
 
 TextTable StrengthWindow::fleetShown() const {
-    const TextTable all = fleetTable(fleet_, state_.units);
+    const TextTable all = fleetTable(fleet_, *fleetCode_, state_.units);
     TextTable shown = {all.front()};
     for (const int i : view_.rowOrder(StrengthTable::grdFleet)) shown.push_back(all.at(static_cast<size_t>(i) + 1));
     return shown;
@@ -383,7 +394,7 @@ TextTable StrengthWindow::fleetShown() const {
 std::string StrengthWindow::fleetCsvShown() const {
     std::vector<FleetRow> rows;
     for (const int i : view_.rowOrder(StrengthTable::grdFleet)) rows.push_back(fleet_.at(static_cast<size_t>(i)));
-    return fleetCsv(rows, kCrLf);
+    return fleetCsv(rows, ratingOf(*fleetCode_), kCrLf);
 }
 
 std::string StrengthWindow::suggestedName(const std::string& what) const {
@@ -413,10 +424,12 @@ void StrengthWindow::exportClick() {
     if (running_) return;
     const bool fleet = view_.page() == StrengthPage::Fleet;
     if (fleet ? fleet_.empty() : curve_.empty()) return message(fleet ? "Nothing to export yet: click Fleet." : "Nothing to export yet: click Check or Table.");
-    const std::string suggested = fleet ? fileNamePart("Fleet " + strengthCodeText(*fleetCode_)) + ".csv" : suggestedName("ACN table.csv");
+    const std::string suggested = fleet ? fileNamePart("Fleet " + strengthCodeText(*fleetCode_)) + ".csv"
+                                        : suggestedName(std::string(ratingName(curveRating_)) + " table.csv");
     const std::string path = view_.askSaveFile("Export CSV", "CSV files (*.csv)", suggested);
     if (path.empty()) return;
-    if (writeFileAnswering(view_, path, fleet ? fleetCsvShown() : acnCurveCsv(curve_, kCrLf))) message("Written to " + path + ".");
+    if (writeFileAnswering(view_, path, fleet ? fleetCsvShown() : curveCsv(curve_, curveRating_, kCrLf)))
+        message("Written to " + path + ".");
 }
 
 PrintedReport StrengthWindow::printedReport() const {

@@ -1,4 +1,4 @@
-#include "engine/strength/AcnAtWeight.h"
+#include "engine/strength/RatingAtWeight.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -20,14 +20,14 @@ TEST(AcnAtWeight, AtTheRecordWeightTheAcnIsTheAcnComputationsOwn) {
         const FlexibleAnalysis flexible = analyzeFlexible(aircraft, settings, control);
         const RigidAnalysis rigid = analyzeRigid(aircraft, settings, control);
         const AnalysisAircraft again = aircraftAtWeight(aircraft, aircraft.record.GrossWeight);
-        const CategoryAcns f = pavementAcns(again, settings, 'F', control);
-        const CategoryAcns r = pavementAcns(again, settings, 'R', control);
+        const CategoryRatings f = pavementAcns(again, settings, 'F', control);
+        const CategoryRatings r = pavementAcns(again, settings, 'R', control);
         for (const char subgrade : {'A', 'B', 'C', 'D'}) {
             const size_t i = static_cast<size_t>(subgradeIndex(subgrade));
             const int category = 4 - static_cast<int>(i);  // the analyses count D, C, B, A
             EXPECT_EQ(f[i], flexible.category[category].acn) << name << " flexible " << subgrade;
             EXPECT_EQ(r[i], rigid.category[category].acn) << name << " rigid " << subgrade;
-            EXPECT_EQ(acnAtWeight(aircraft, settings, 'F', subgrade, control)(aircraft.record.GrossWeight), f[i]) << name;
+            EXPECT_EQ(ratingAtWeight(aircraft, settings, Rating::ACN, 'F', subgrade, control)(aircraft.record.GrossWeight), f[i]) << name;
         }
     }
 }
@@ -62,9 +62,9 @@ TEST(AcnAtWeight, SingleWheelAtTheStandardPressureIsTwiceItsLoadInTonnes) {
     }
     // Every length of the flexible method scales with the square root of the load: its ACN of a
     // single wheel is proportional to the weight to the last digits.
-    const CategoryAcns full = pavementAcns(wheel, settings, 'F', control);
+    const CategoryRatings full = pavementAcns(wheel, settings, 'F', control);
     for (const double scale : {0.1, 0.37, 3.0}) {
-        const CategoryAcns acn = pavementAcns(aircraftAtWeight(wheel, scale * wheel.record.GrossWeight), settings, 'F', control);
+        const CategoryRatings acn = pavementAcns(aircraftAtWeight(wheel, scale * wheel.record.GrossWeight), settings, 'F', control);
         for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(acn[i], scale * full[i], 1e-6 * scale * full[i]) << scale << " " << i;
     }
 }
@@ -82,7 +82,7 @@ TEST(AcnAtWeight, TheRigidAcnDoesNotCollapseWhereTheGearPositionFitFails) {
         const AnalysisAircraft aircraft = builtinAircraft(c.aircraft);
         const AnalysisSettings settings = acnSettings(aircraft.record, false);
         NoRunControl control;
-        const AcnAtWeight acn = acnAtWeight(aircraft, settings, 'R', c.subgrade, control);
+        const RatingAtWeight acn = ratingAtWeight(aircraft, settings, Rating::ACN, 'R', c.subgrade, control);
         const double below = acn(c.weightLb - 1000), at = acn(c.weightLb), above = acn(c.weightLb + 1000);
         EXPECT_GT(at, below) << c.aircraft;
         EXPECT_LT(at, above) << c.aircraft;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/strength/StrengthTestAircraft.h"
 
 namespace dunaro {
@@ -40,7 +41,7 @@ TEST(AcnCurve, EveryPointIsBothEnginesAtItsWeight) {
     BatchRun run;
     run.parallel.threads = 4;
     run.finished = &finished;
-    const std::vector<AcnCurvePoint> points = acnCurve(aircraft, settings, weights, run);
+    const std::vector<CurvePoint> points = ratingCurve(aircraft, settings, Rating::ACN, weights, run);
     ASSERT_EQ(points.size(), weights.size());
     EXPECT_EQ(finished, weights.size());
     NoRunControl control;
@@ -59,18 +60,42 @@ TEST(AcnCurve, EveryPointIsBothEnginesAtItsWeight) {
         }
 }
 
+TEST(AcnCurve, TheAcrCurveIsTheAcrOfEveryCaseAtItsWeight) {
+    const AnalysisAircraft aircraft = builtinAircraft("B737-800");
+    const AnalysisSettings settings = acnSettings(aircraft.record, false);
+    const std::vector<double> weights = {100000, 140000, 174900};
+    const std::vector<CurvePoint> points = ratingCurve(aircraft, settings, Rating::ACR, weights);
+    ASSERT_EQ(points.size(), weights.size());
+    NoRunControl control;
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_TRUE(points[i].fault.empty()) << points[i].fault;
+        EXPECT_EQ(points[i].flexible, pavementRatings(aircraft, settings, Rating::ACR, 'F', weights[i], control)) << weights[i];
+        EXPECT_EQ(points[i].rigid, pavementRatings(aircraft, settings, Rating::ACR, 'R', weights[i], control)) << weights[i];
+        for (size_t c = 0; c < 4 && i > 0; ++c) {
+            EXPECT_GT((*points[i].flexible)[c], (*points[i - 1].flexible)[c]);
+            EXPECT_GT((*points[i].rigid)[c], (*points[i - 1].rigid)[c]);
+        }
+    }
+    const std::string csv = curveCsv(points, Rating::ACR, "\n");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "weight_lb,flex_acr_A,flex_acr_B,flex_acr_C,flex_acr_D,rigid_acr_A,rigid_acr_B,rigid_acr_C,rigid_acr_D,error");
+    EXPECT_NE(csv.find("\n174900," + formatNumber((*points[2].flexible)[0], "0.000") + ","), std::string::npos) << csv;
+}
+
 TEST(AcnCurve, AFailedEngineKeepsTheOtherPavementAndTheOtherWeights) {
     // The rigid thickness search of this six-wheel body gear does not converge on subgrade A at
     // 946,000 lb (403.0 psi against 398.85 at its last trial); the weights beside it compute.
     const AnalysisAircraft aircraft = builtinAircraft("A380-800 Basic1 Body");
-    const std::vector<AcnCurvePoint> points = acnCurve(aircraft, acnSettings(aircraft.record, false), {930000, 946000, 956000});
+    const std::vector<CurvePoint> points =
+        ratingCurve(aircraft, acnSettings(aircraft.record, false), Rating::ACN, {930000, 946000, 956000});
     ASSERT_EQ(points.size(), 3u);
     EXPECT_TRUE(points[1].flexible);
     EXPECT_FALSE(points[1].rigid);
     EXPECT_EQ(points[1].fault.rfind("Category A (k 552.58 pci) not computed: the thickness search did not converge", 0), 0u)
         << points[1].fault;
     for (const size_t i : {0u, 2u}) EXPECT_TRUE(points[i].flexible && points[i].rigid && points[i].fault.empty()) << i;
-    const std::string csv = acnCurveCsv(points, "\n");
+    const std::string csv = curveCsv(points, Rating::ACN, "\n");
+    EXPECT_EQ(csv.rfind("weight_lb,flex_acn_A,flex_acn_B,flex_acn_C,flex_acn_D,rigid_acn_A,rigid_acn_B,rigid_acn_C,rigid_acn_D,error\n", 0), 0u);
     EXPECT_NE(csv.find("\n946000,"), std::string::npos);
     EXPECT_NE(csv.find(",,,,\"Category A (k 552.58 pci) not computed"), std::string::npos);
 }
@@ -80,7 +105,8 @@ TEST(AcnCurve, AStopEndsTheCurve) {
     const std::atomic<bool> stop{true};
     BatchRun run;
     run.stop = &stop;
-    EXPECT_THROW(acnCurve(aircraft, acnSettings(aircraft.record, false), {100000, 150000}, run), AnalysisStopped);
+    for (const Rating rating : {Rating::ACN, Rating::ACR})
+        EXPECT_THROW(ratingCurve(aircraft, acnSettings(aircraft.record, false), rating, {100000, 150000}, run), AnalysisStopped);
 }
 
 }  // namespace

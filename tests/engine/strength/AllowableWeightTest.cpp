@@ -28,7 +28,7 @@ struct CountedAcn {
     std::function<double(double)> acn;
     int calls = 0;
     int callsAtRecordWeight = 0;
-    AcnAtWeight function() {
+    RatingAtWeight function() {
         return [this](double w) {
             ++calls;
             if (w == kRecordWeight) ++callsAtRecordWeight;
@@ -65,7 +65,7 @@ TEST(AllowableWeight, SingleWheelInClosedForm) {
                         {w.atOverloadLimit, c.atOverloadLimit, code.value * overloadLimit(code.pavement)}};
         for (const auto& s : searches) {
             EXPECT_EQ(s.result.status, s.status) << c.code << " target " << s.target;
-            EXPECT_DOUBLE_EQ(s.result.acn, singleWheelAcn(s.result.weightLb)) << c.code;
+            EXPECT_DOUBLE_EQ(s.result.rating, singleWheelAcn(s.result.weightLb)) << c.code;
             if (s.status == S::Found) {
                 EXPECT_NEAR(s.result.weightLb, singleWheelWeightFor(s.target), 1e-6) << c.code << " target " << s.target;
             } else {
@@ -84,16 +84,16 @@ TEST(AllowableWeight, SingleWheelInClosedForm) {
 TEST(AllowableWeight, VerdictsAtTheFoundWeights) {
     // The weight at the PCN is permitted, the one at the top of the band an overload, and 0.1 %
     // more than that is not permitted: the band edges of the check and of the search agree.
-    const AcnAtWeight superlinear = [](double w) { return 40 * std::pow(w / kRecordWeight, 1.3); };
+    const RatingAtWeight superlinear = [](double w) { return 40 * std::pow(w / kRecordWeight, 1.3); };
     for (const char* text : {"PCN 30/F/B/W/T", "PCN 47/R/B/W/T"}) {
         const StrengthCode code = codeOf(text);
-        for (const AcnAtWeight& acnAt : {AcnAtWeight(singleWheelAcn), superlinear}) {
+        for (const RatingAtWeight& acnAt : {RatingAtWeight(singleWheelAcn), superlinear}) {
             const AllowableWeights w = allowableWeights(acnAt, kRecordWeight, code);
             ASSERT_EQ(w.atPcn.status, WeightSearchStatus::Found) << text;
             ASSERT_EQ(w.atOverloadLimit.status, WeightSearchStatus::Found) << text;
             const TirePressure tire{1.25, PressureUnit::MPa};
-            EXPECT_EQ(checkAgainstCode(w.atPcn.acn, tire, code).verdict, Verdict::Permitted) << text;
-            EXPECT_EQ(checkAgainstCode(w.atOverloadLimit.acn, tire, code).verdict, Verdict::Overload) << text;
+            EXPECT_EQ(checkAgainstCode(w.atPcn.rating, tire, code).verdict, Verdict::Permitted) << text;
+            EXPECT_EQ(checkAgainstCode(w.atOverloadLimit.rating, tire, code).verdict, Verdict::Overload) << text;
             EXPECT_EQ(checkAgainstCode(acnAt(w.atOverloadLimit.weightLb * 1.001), tire, code).verdict, Verdict::NotPermitted)
                 << text;
         }
@@ -111,13 +111,13 @@ TEST(AllowableWeight, NonlinearAcnWithinTheToleranceInFewEvaluations) {
     };
     for (const auto& c : cases) {
         CountedAcn fake{[&](double w) { return c.a * std::pow(w / kRecordWeight, c.p); }};
-        const WeightSearchResult r = weightForAcn(fake.function(), c.target, kRecordWeight);
+        const WeightSearchResult r = weightForRating(fake.function(), c.target, kRecordWeight);
         const double exact = kRecordWeight * std::pow(c.target / c.a, 1 / c.p);
         EXPECT_EQ(r.status, WeightSearchStatus::Found) << c.p << " " << c.target;
         // On the safe side, within 0.1 % of the weight.
         EXPECT_LE(r.weightLb, exact * (1 + 1e-12)) << c.p << " " << c.target;
         EXPECT_GE(r.weightLb, exact * (1 - kWeightTolerance)) << c.p << " " << c.target;
-        EXPECT_LE(r.acn, c.target * (1 + kLimitAllowance)) << c.p << " " << c.target;
+        EXPECT_LE(r.rating, c.target * (1 + kLimitAllowance)) << c.p << " " << c.target;
         EXPECT_EQ(r.evaluations, fake.calls);
         // Halving the searched weights down to the tolerance would take 11 evaluations.
         EXPECT_LE(r.evaluations, 7) << c.p << " " << c.target;
@@ -126,7 +126,7 @@ TEST(AllowableWeight, NonlinearAcnWithinTheToleranceInFewEvaluations) {
 
 TEST(AllowableWeight, KnownAcnAtTheRecordWeightIsNotEvaluatedAgain) {
     CountedAcn fake{singleWheelAcn};
-    const WeightSearchResult r = weightForAcn(fake.function(), 30, kRecordWeight, singleWheelAcn(kRecordWeight));
+    const WeightSearchResult r = weightForRating(fake.function(), 30, kRecordWeight, singleWheelAcn(kRecordWeight));
     EXPECT_EQ(r.status, WeightSearchStatus::Found);
     EXPECT_EQ(r.evaluations, 1);
     EXPECT_EQ(fake.callsAtRecordWeight, 0);
@@ -134,11 +134,11 @@ TEST(AllowableWeight, KnownAcnAtTheRecordWeightIsNotEvaluatedAgain) {
 
 TEST(AllowableWeight, EvaluationLimitKeepsTheSafeSide) {
     CountedAcn fake{[](double w) { return 40 * std::pow(w / kRecordWeight, 2.5); }};
-    const WeightSearchResult r = weightForAcn(fake.function(), 60, kRecordWeight, std::nullopt, 3);
+    const WeightSearchResult r = weightForRating(fake.function(), 60, kRecordWeight, std::nullopt, 3);
     EXPECT_EQ(r.status, WeightSearchStatus::EvaluationLimit);
     EXPECT_EQ(r.evaluations, 3);
     EXPECT_EQ(fake.calls, 3);
-    EXPECT_LT(r.acn, 60);
+    EXPECT_LT(r.rating, 60);
     EXPECT_GT(r.weightLb, kRecordWeight);
 }
 
@@ -146,12 +146,12 @@ TEST(AllowableWeight, ErrorsOfTheAcnComputationPassThrough) {
     // At the record's weight at once; at a trial weight after the two moved weights failed too.
     for (const bool atRecord : {true, false}) {
         int calls = 0;
-        const AcnAtWeight failing = [&](double w) {
+        const RatingAtWeight failing = [&](double w) {
             ++calls;
             if ((w == kRecordWeight) == atRecord) throw makeError(kErrOverflow, "RunFlexible");
             return singleWheelAcn(w);
         };
-        EXPECT_THROW(weightForAcn(failing, 30, kRecordWeight), ComputationError);
+        EXPECT_THROW(weightForRating(failing, 30, kRecordWeight), ComputationError);
         EXPECT_EQ(calls, atRecord ? 1 : 4);
     }
 }
@@ -161,33 +161,35 @@ TEST(AllowableWeight, AFaultAtAnIsolatedTrialWeightIsSteppedAround) {
     // below it; the weight a quarter of the tolerance above computes, and the search goes on.
     const double guess = singleWheelWeightFor(30);
     std::vector<double> asked;
-    const AcnAtWeight failing = [&](double w) {
+    const RatingAtWeight failing = [&](double w) {
         asked.push_back(w);
         if (w > guess * (1 - 0.0003) && w < guess * (1 + 0.0001)) throw makeError(kErrDivisionByZero, "ComputeRigidACN");
         return singleWheelAcn(w);
     };
-    const WeightSearchResult r = weightForAcn(failing, 30, kRecordWeight);
+    const WeightSearchResult r = weightForRating(failing, 30, kRecordWeight);
     EXPECT_EQ(r.status, WeightSearchStatus::Found);
     ASSERT_GE(asked.size(), 4u);
     EXPECT_DOUBLE_EQ(asked[2], guess * (1 - kFaultNudge));
     EXPECT_DOUBLE_EQ(asked[3], guess * (1 + kFaultNudge));
     EXPECT_EQ(r.evaluations, static_cast<int>(asked.size()));
     // The weight found is paired with its own ACN, on the safe side, within the tolerance.
-    EXPECT_DOUBLE_EQ(r.acn, singleWheelAcn(r.weightLb));
-    EXPECT_LE(r.acn, 30 * (1 + kLimitAllowance));
+    EXPECT_DOUBLE_EQ(r.rating, singleWheelAcn(r.weightLb));
+    EXPECT_LE(r.rating, 30 * (1 + kLimitAllowance));
     EXPECT_GE(r.weightLb, guess * (1 - kWeightTolerance));
 }
 
 TEST(AllowableWeight, RefusesInputsItCannotSearch) {
-    const AcnAtWeight acnAt = singleWheelAcn;
+    const RatingAtWeight acnAt = singleWheelAcn;
     for (double target : {0.0, -1.0, kNaN, kInfinity})
-        EXPECT_THROW(weightForAcn(acnAt, target, kRecordWeight), std::invalid_argument) << target;
-    for (double weight : {0.0, kNaN}) EXPECT_THROW(weightForAcn(acnAt, 30, weight), std::invalid_argument) << weight;
-    EXPECT_THROW(weightForAcn(acnAt, 30, kRecordWeight, 0.0), std::invalid_argument);
-    EXPECT_THROW(weightForAcn(acnAt, 30, kRecordWeight, std::nullopt, 0), std::invalid_argument);
+        EXPECT_THROW(weightForRating(acnAt, target, kRecordWeight), std::invalid_argument) << target;
+    for (double weight : {0.0, kNaN}) EXPECT_THROW(weightForRating(acnAt, 30, weight), std::invalid_argument) << weight;
+    EXPECT_THROW(weightForRating(acnAt, 30, kRecordWeight, 0.0), std::invalid_argument);
+    EXPECT_THROW(weightForRating(acnAt, 30, kRecordWeight, std::nullopt, 0), std::invalid_argument);
     for (double bad : {0.0, kNaN, -5.0})
-        EXPECT_THROW(weightForAcn([&](double) { return bad; }, 30, kRecordWeight), std::invalid_argument) << bad;
-    EXPECT_THROW(allowableWeights(acnAt, kRecordWeight, codeOf("PCR 760/R/B/W/T")), std::invalid_argument);
+        EXPECT_THROW(weightForRating([&](double) { return bad; }, 30, kRecordWeight), std::invalid_argument) << bad;
+    StrengthCode zero = codeOf("PCR 760/R/B/W/T");
+    zero.value = 0;
+    EXPECT_THROW(allowableWeights(acnAt, kRecordWeight, zero), std::invalid_argument);
 }
 
 }  // namespace

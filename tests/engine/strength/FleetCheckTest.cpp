@@ -22,25 +22,29 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(FleetCheck, EveryRowIsTheCheckOfItsAircraftInTheOrderGiven) {
-    const StrengthCode code = codeOf("PCN 60/R/C/W/T");
     const std::vector<int> records = {builtinRecord("B777-300 ER"), builtinRecord("S-50"), builtinRecord("B737-800")};
-    std::atomic<size_t> finished{0};
-    BatchRun run;
-    run.finished = &finished;
-    const std::vector<FleetRow> rows = checkFleet(builtinLibrary(), records, code, false, run);
-    ASSERT_EQ(rows.size(), records.size());
-    EXPECT_EQ(finished, records.size());
-    NoRunControl control;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const AnalysisAircraft aircraft = aircraftFromRecord(builtinLibrary(), records[i], true);
-        const AircraftCheck one = checkAircraft(aircraft, acnSettings(aircraft.record, false), code, aircraft.record.GrossWeight, control);
-        EXPECT_EQ(rows[i].record, records[i]);
-        EXPECT_EQ(rows[i].name, aircraft.gear.ACName);
-        ASSERT_TRUE(rows[i].check) << rows[i].error;
-        EXPECT_EQ(rows[i].check->acn, one.acn) << rows[i].name;
-        EXPECT_EQ(rows[i].check->check.verdict, one.check.verdict) << rows[i].name;
-        EXPECT_EQ(rows[i].check->allowable->atPcn.weightLb, one.allowable->atPcn.weightLb) << rows[i].name;
-        EXPECT_EQ(rows[i].check->allowable->atOverloadLimit.weightLb, one.allowable->atOverloadLimit.weightLb) << rows[i].name;
+    for (const char* text : {"PCN 60/R/C/W/T", "PCR 580/R/C/W/T"}) {
+        const StrengthCode code = codeOf(text);
+        std::atomic<size_t> finished{0};
+        BatchRun run;
+        run.finished = &finished;
+        const std::vector<FleetRow> rows = checkFleet(builtinLibrary(), records, code, false, run);
+        ASSERT_EQ(rows.size(), records.size());
+        EXPECT_EQ(finished, records.size());
+        NoRunControl control;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const AnalysisAircraft aircraft = aircraftFromRecord(builtinLibrary(), records[i], true);
+            const AircraftCheck one =
+                checkAircraft(aircraft, acnSettings(aircraft.record, false), code, aircraft.record.GrossWeight, control);
+            EXPECT_EQ(rows[i].record, records[i]);
+            EXPECT_EQ(rows[i].name, aircraft.gear.ACName);
+            ASSERT_TRUE(rows[i].check) << rows[i].error;
+            EXPECT_EQ(rows[i].check->rating, one.rating) << text << " " << rows[i].name;
+            EXPECT_EQ(rows[i].check->check.verdict, one.check.verdict) << text << " " << rows[i].name;
+            EXPECT_EQ(rows[i].check->allowable->atPcn.weightLb, one.allowable->atPcn.weightLb) << text << " " << rows[i].name;
+            EXPECT_EQ(rows[i].check->allowable->atOverloadLimit.weightLb, one.allowable->atOverloadLimit.weightLb)
+                << text << " " << rows[i].name;
+        }
     }
 }
 
@@ -54,7 +58,7 @@ TEST(FleetCheck, CsvHasOneLinePerRowWithEveryField) {
     std::vector<FleetRow> all = rows;
     all.push_back(failed);
     all.push_back(tire);
-    const std::vector<std::string> csv = lines(fleetCsv(all, "\r\n"));
+    const std::vector<std::string> csv = lines(fleetCsv(all, Rating::ACN, "\r\n"));
     ASSERT_EQ(csv.size(), 4u);
     EXPECT_EQ(csv[0], "name,weight_lb,acn,ratio,tire_pressure_psi,tire_ok,verdict,max_weight_lb,max_weight_status,"
                       "max_overload_weight_lb,max_overload_weight_status,error\r");
@@ -64,14 +68,19 @@ TEST(FleetCheck, CsvHasOneLinePerRowWithEveryField) {
     EXPECT_EQ(csv[2], "\"Odd \"\"name\"\"\",120000,,,,,,,,,,\"error 11 in ComputeRigidACN: Division by zero\"\r");
     EXPECT_EQ(csv[3], "\"T\",200000,0.000,0.5000,250,no,not permitted,,tire pressure,,tire pressure,\r");
     for (const std::string& line : csv) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 11) << line;
+
+    // Against a PCR the rating's column is the ACR's.
+    EXPECT_EQ(lines(fleetCsv({failed}, Rating::ACR, "\n"))[0],
+              "name,weight_lb,acr,ratio,tire_pressure_psi,tire_ok,verdict,max_weight_lb,max_weight_status,"
+              "max_overload_weight_lb,max_overload_weight_status,error");
 }
 
-TEST(FleetCheck, StopsAndRefusals) {
+TEST(FleetCheck, AStopEndsTheTable) {
     const std::atomic<bool> stop{true};
     BatchRun run;
     run.stop = &stop;
-    EXPECT_THROW(checkFleet(builtinLibrary(), libraryRecords(builtinLibrary()), codeOf("80/F/B/W/T"), false, run), AnalysisStopped);
-    EXPECT_THROW(checkFleet(builtinLibrary(), {1}, codeOf("PCR 760/F/B/W/T"), false), AnalysisError);
+    for (const char* text : {"80/F/B/W/T", "PCR 760/F/B/W/T"})
+        EXPECT_THROW(checkFleet(builtinLibrary(), libraryRecords(builtinLibrary()), codeOf(text), false, run), AnalysisStopped) << text;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ StrengthCode codeOf(const char* text) { return *parseStrengthCode(text).code; }
 
 constexpr double kRecordWeight = 100000;  // lb
 const TirePressure kTire{1.25, PressureUnit::MPa};
-// A rating of 1 per 1,000 lb, so that a weight gives an ACN exactly: 88,000 lb is ACN 88.
+// A rating of 1 per 1,000 lb, so that a weight gives a rating exactly: 88,000 lb is ACN (or ACR) 88.
 double perThousand(double weightLb) { return weightLb / 1000; }
 
 TEST(StrengthAnalysis, VerdictBandsAtTheirEdges) {
@@ -29,11 +29,15 @@ TEST(StrengthAnalysis, VerdictBandsAtTheirEdges) {
         {"PCN 80/F/B/W/T", 88010, Verdict::NotPermitted},
         {"PCN 80/R/B/W/T", 84000, Verdict::Overload},   // exactly 5 % above
         {"PCN 80/R/B/W/T", 84010, Verdict::NotPermitted}, {"PCN 80/R/B/W/T", 88000, Verdict::NotPermitted},
+        // A PCR takes the rating function given, with the same bands.
+        {"PCR 80/F/B/W/T", 80000, Verdict::Permitted},  {"PCR 80/F/B/W/T", 88000, Verdict::Overload},
+        {"PCR 80/F/B/W/T", 88010, Verdict::NotPermitted}, {"PCR 80/R/B/W/T", 84000, Verdict::Overload},
+        {"PCR 80/R/B/W/T", 84010, Verdict::NotPermitted},
     };
     for (const auto& c : cases) {
         const AircraftCheck check = checkAtWeight(perThousand, kRecordWeight, kTire, codeOf(c.code), c.weight);
         EXPECT_EQ(check.check.verdict, c.verdict) << c.code << " at " << c.weight;
-        EXPECT_DOUBLE_EQ(check.acn, c.weight / 1000);
+        EXPECT_DOUBLE_EQ(check.rating, c.weight / 1000);
         // The weights of the band edges are exact here: the searches find them.
         ASSERT_TRUE(check.allowable);
         EXPECT_NEAR(check.allowable->atPcn.weightLb, 80000, 1e-6) << c.code;
@@ -65,7 +69,7 @@ TEST(StrengthAnalysis, SingleWheelMaximumWeightsInClosedForm) {
             const double byDefinition = target / 2 * units::kLbPerTonne;
             EXPECT_NEAR(result.weightLb, byDefinition, c.definitionTolerance * byDefinition) << c.code << " " << target;
             if (code.pavement == 'F') {
-                const double proportional = record * target / check.acn;
+                const double proportional = record * target / check.rating;
                 EXPECT_LE(result.weightLb, proportional * (1 + 1e-6)) << c.code << " " << target;
                 EXPECT_GE(result.weightLb, proportional * (1 - kWeightTolerance)) << c.code << " " << target;
             }
@@ -73,24 +77,49 @@ TEST(StrengthAnalysis, SingleWheelMaximumWeightsInClosedForm) {
     }
 }
 
-TEST(StrengthAnalysis, TheMaximumWeightGivesBackThePcn) {
-    // At the weight found the ACN is within the target, and 0.1 % above it the target is passed.
+TEST(StrengthAnalysis, SingleWheelAcrMaximumWeightsInClosedForm) {
+    // A single wheel at 1.50 MPa carrying L kg has ACR = L / 50 on every pavement and category,
+    // and the engine gives it to the last digits: ACR = PCR at 50 x PCR kg, found by the first
+    // proportional guess.
+    const AnalysisAircraft wheel = testing::standardAcrSingleWheel();
+    const AnalysisSettings settings = acnSettings(wheel.record, false);
+    NoRunControl control;
+    const double record = wheel.record.GrossWeight;
+    for (const char* text : {"PCR 760/F/B/W/T", "PCR 580/R/C/W/T", "PCR 300/F/A/W/T", "PCR 800/R/D/W/U"}) {
+        const StrengthCode code = codeOf(text);
+        const AircraftCheck check = checkAircraft(wheel, settings, code, record, control);
+        EXPECT_NEAR(check.rating, record / units::kLbPerKg / 50, 1e-9) << text;
+        ASSERT_TRUE(check.allowable) << text;
+        for (const auto& [result, target] : {std::pair{check.allowable->atPcn, code.value},
+                                             std::pair{check.allowable->atOverloadLimit, overloadLimit(code.pavement) * code.value}}) {
+            ASSERT_EQ(result.status, WeightSearchStatus::Found) << text << " " << target;
+            EXPECT_NEAR(result.weightLb, 50 * target * units::kLbPerKg, 1e-6) << text << " " << target;
+            EXPECT_EQ(result.evaluations, 1) << text << " " << target;
+        }
+    }
+}
+
+TEST(StrengthAnalysis, TheMaximumWeightGivesBackTheCodesNumber) {
+    // At the weight found the rating is within the target, and 0.1 % above it the target is
+    // passed; for a PCR the rating is the ACR of the case.
     NoRunControl control;
     for (const char* name : {"B737-800", "B747-400", "B777-300 ER", "D-100"}) {
         const AnalysisAircraft aircraft = builtinAircraft(name);
         const AnalysisSettings settings = acnSettings(aircraft.record, false);
-        for (const char* text : {"PCN 80/F/B/W/T", "PCN 60/R/C/W/T", "PCN 45/F/D/W/U", "PCN 70/R/A/W/T"}) {
+        for (const char* text : {"PCN 80/F/B/W/T", "PCN 60/R/C/W/T", "PCN 45/F/D/W/U", "PCN 70/R/A/W/T", "PCR 760/F/B/W/T",
+                                 "PCR 580/R/C/W/T"}) {
             const StrengthCode code = codeOf(text);
             const AircraftCheck check = checkAircraft(aircraft, settings, code, aircraft.record.GrossWeight, control);
-            const AcnAtWeight acnAt = acnAtWeight(aircraft, settings, code.pavement, code.subgrade, control);
+            const RatingAtWeight ratingAt = ratingAtWeight(aircraft, settings, ratingOf(code), code.pavement, code.subgrade, control);
+            EXPECT_EQ(check.rating, ratingAt(aircraft.record.GrossWeight)) << name << " " << text;
             ASSERT_TRUE(check.allowable);
             for (const auto& [result, target] :
                  {std::pair{check.allowable->atPcn, code.value},
                   std::pair{check.allowable->atOverloadLimit, overloadLimit(code.pavement) * code.value}}) {
                 if (result.status != WeightSearchStatus::Found) continue;
-                EXPECT_EQ(acnAt(result.weightLb), result.acn) << name << " " << text;
-                EXPECT_LE(result.acn, target * (1 + kLimitAllowance)) << name << " " << text;
-                EXPECT_GT(acnAt(result.weightLb * (1 + kWeightTolerance)), target) << name << " " << text;
+                EXPECT_EQ(ratingAt(result.weightLb), result.rating) << name << " " << text;
+                EXPECT_LE(result.rating, target * (1 + kLimitAllowance)) << name << " " << text;
+                EXPECT_GT(ratingAt(result.weightLb * (1 + kWeightTolerance)), target) << name << " " << text;
             }
         }
     }
@@ -99,14 +128,14 @@ TEST(StrengthAnalysis, TheMaximumWeightGivesBackThePcn) {
 TEST(StrengthAnalysis, AWeightOtherThanTheRecordsIsCheckedThere) {
     const StrengthCode code = codeOf("PCN 60/R/C/W/T");
     int calls = 0;
-    const AcnAtWeight counted = [&](double w) {
+    const RatingAtWeight counted = [&](double w) {
         ++calls;
         return perThousand(w);
     };
     const AircraftCheck check = checkAtWeight(counted, kRecordWeight, kTire, code, 50000);
     EXPECT_EQ(check.weightLb, 50000);
     EXPECT_EQ(check.recordWeightLb, kRecordWeight);
-    EXPECT_DOUBLE_EQ(check.acn, 50);
+    EXPECT_DOUBLE_EQ(check.rating, 50);
     EXPECT_EQ(check.check.verdict, Verdict::Permitted);
     // The ACN at the weight, at the record's weight, and one more for each search.
     EXPECT_EQ(calls, 4);
@@ -116,21 +145,17 @@ TEST(StrengthAnalysis, TirePressureAboveTheLimitRulesOutEveryWeight) {
     // B777-300 ER: 221 psi, 1.52 MPa, above category Y's 1.25 MPa.
     NoRunControl control;
     const AnalysisAircraft aircraft = builtinAircraft("B777-300 ER");
-    const AircraftCheck check =
-        checkAircraft(aircraft, acnSettings(aircraft.record, false), codeOf("PCN 120/F/B/Y/T"), aircraft.record.GrossWeight, control);
-    EXPECT_FALSE(check.check.tireWithinLimit);
-    EXPECT_EQ(check.check.verdict, Verdict::NotPermitted);
-    EXPECT_FALSE(check.allowable);
-    EXPECT_LT(check.check.ratio, 1);
+    for (const char* text : {"PCN 120/F/B/Y/T", "PCR 1200/F/B/Y/T"}) {
+        const AircraftCheck check =
+            checkAircraft(aircraft, acnSettings(aircraft.record, false), codeOf(text), aircraft.record.GrossWeight, control);
+        EXPECT_FALSE(check.check.tireWithinLimit) << text;
+        EXPECT_EQ(check.check.verdict, Verdict::NotPermitted) << text;
+        EXPECT_FALSE(check.allowable) << text;
+        EXPECT_LT(check.check.ratio, 1) << text;
+    }
 }
 
-TEST(StrengthAnalysis, RefusesAPcrAndWeightsOutsideTheGrossLoadRange) {
-    try {
-        checkAtWeight(perThousand, kRecordWeight, kTire, codeOf("PCR 760/R/B/W/T"), kRecordWeight);
-        FAIL() << "a PCR was checked";
-    } catch (const AnalysisError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(kPcrNotChecked));
-    }
+TEST(StrengthAnalysis, RefusesWeightsOutsideTheGrossLoadRange) {
     const StrengthCode code = codeOf("PCN 80/F/B/W/T");
     for (const double weight : {9999.0, 1000001.0, std::nan(""), -1.0})
         EXPECT_THROW(checkAtWeight(perThousand, kRecordWeight, kTire, code, weight), AnalysisError) << weight;

@@ -19,7 +19,7 @@ TirePressure psi(double value) { return {value, PressureUnit::psi}; }
 TEST(StrengthCheck, VerdictAtTheEdgesOfTheBandsAndTheTireLimits) {
     const struct {
         const char* code;
-        double acn;
+        double rating;
         TirePressure tire;
         Verdict verdict;
         bool tireWithinLimit;
@@ -59,12 +59,24 @@ TEST(StrengthCheck, VerdictAtTheEdgesOfTheBandsAndTheTireLimits) {
         {"PCN 80/F/B/Y/T", 85, mpa(1.3), Verdict::NotPermitted, false},
         {"PCN 80/F/B/Y/T", 95, mpa(1.3), Verdict::NotPermitted, false},
         {"PCN 80/F/B/Y/T", 85, mpa(1.2), Verdict::Overload, true},
+        // An ACR against a PCR: the same bands and tire categories.
+        {"PCR 760/F/B/W/T", 760, mpa(1.5), Verdict::Permitted, true},
+        {"PCR 760/F/B/W/T", 760.1, mpa(1.5), Verdict::Overload, true},
+        {"PCR 760/F/B/W/T", 836, mpa(1.5), Verdict::Overload, true},      // 10 % above exactly
+        {"PCR 760/F/B/W/T", 836.1, mpa(1.5), Verdict::NotPermitted, true},
+        {"PCR 580/R/C/W/T", 609, mpa(1.5), Verdict::Overload, true},      // 5 % above exactly
+        {"PCR 580/R/C/W/T", 609.1, mpa(1.5), Verdict::NotPermitted, true},
+        {"PCR 580/R/C/W/T", 638, mpa(1.5), Verdict::NotPermitted, true},  // within the flexible band only
+        {"PCR 760/F/B/X/T", 500, mpa(1.75), Verdict::Permitted, true},
+        {"PCR 760/F/B/X/T", 500, psi(254), Verdict::NotPermitted, false},
+        {"PCR 760/F/B/Z/T", 800, mpa(0.5), Verdict::Overload, true},
+        {"PCR 760/F/B/Z/T", 500, mpa(0.51), Verdict::NotPermitted, false},
     };
     for (const auto& c : cases) {
-        const StrengthCheck check = checkAgainstCode(c.acn, c.tire, codeOf(c.code));
-        EXPECT_EQ(verdictText(check.verdict), verdictText(c.verdict)) << c.code << " ACN " << c.acn << " tire " << c.tire.value;
+        const StrengthCheck check = checkAgainstCode(c.rating, c.tire, codeOf(c.code));
+        EXPECT_EQ(verdictText(check.verdict), verdictText(c.verdict)) << c.code << " rating " << c.rating << " tire " << c.tire.value;
         EXPECT_EQ(check.tireWithinLimit, c.tireWithinLimit) << c.code << " tire " << c.tire.value;
-        EXPECT_DOUBLE_EQ(check.ratio, c.acn / codeOf(c.code).value) << c.code << " ACN " << c.acn;
+        EXPECT_DOUBLE_EQ(check.ratio, c.rating / codeOf(c.code).value) << c.code << " rating " << c.rating;
     }
 }
 
@@ -72,19 +84,26 @@ TEST(StrengthCheck, VerdictTextsAndOverloadAdvice) {
     EXPECT_EQ(verdictText(Verdict::Permitted), "permitted");
     EXPECT_EQ(verdictText(Verdict::Overload), "overload");
     EXPECT_EQ(verdictText(Verdict::NotPermitted), "not permitted");
-    EXPECT_EQ(overloadAdvice('F'),
+    EXPECT_EQ(overloadAdvice(codeOf("PCN 80/F/B/W/T")),
               "Overload: an ACN up to 10 % above the PCN on flexible pavement is acceptable for occasional movements "
               "only, about 5 % of the annual departures at most, and not on a pavement that shows distress.");
-    EXPECT_EQ(overloadAdvice('R'),
+    EXPECT_EQ(overloadAdvice(codeOf("PCN 80/R/B/W/T")),
               "Overload: an ACN up to 5 % above the PCN on rigid pavement is acceptable for occasional movements "
               "only, about 5 % of the annual departures at most, and not on a pavement that shows distress.");
+    EXPECT_EQ(overloadAdvice(codeOf("PCR 760/F/B/W/T")),
+              "Overload: an ACR up to 10 % above the PCR on flexible pavement is acceptable for occasional movements "
+              "only, about 5 % of the annual departures at most, and not on a pavement that shows distress (the "
+              "overload guidance of the ACN-PCN method, which holds for the ACR-PCR method too).");
+    EXPECT_EQ(overloadAdvice(codeOf("PCR 580/R/C/W/T")),
+              "Overload: an ACR up to 5 % above the PCR on rigid pavement is acceptable for occasional movements "
+              "only, about 5 % of the annual departures at most, and not on a pavement that shows distress (the "
+              "overload guidance of the ACN-PCN method, which holds for the ACR-PCR method too).");
 }
 
 TEST(StrengthCheck, RefusesInputsItCannotJudge) {
     const StrengthCode pcn = codeOf("PCN 80/F/B/X/T");
     for (double acn : {-1.0, kNaN, kInfinity}) EXPECT_THROW(checkAgainstCode(acn, mpa(1), pcn), std::invalid_argument) << acn;
     for (double p : {0.0, -1.0, kNaN}) EXPECT_THROW(checkAgainstCode(50, mpa(p), pcn), std::invalid_argument) << p;
-    EXPECT_THROW(checkAgainstCode(50, mpa(1), codeOf("PCR 760/R/B/W/T")), std::invalid_argument);
 
     StrengthCode bad = pcn;
     bad.value = 0;

@@ -13,7 +13,7 @@ WeightSearchResult result(WeightSearchStatus status, double weight, double acn) 
 AircraftCheck checkWith(WeightSearchResult atPcn, WeightSearchResult atLimit, double acn = 50) {
     AircraftCheck c;
     c.weightLb = c.recordWeightLb = 100000;
-    c.acn = acn;
+    c.rating = acn;
     c.tirePressure = {200, PressureUnit::psi};
     c.check = {acn / 80, true, Verdict::Permitted};
     c.allowable = AllowableWeights{atPcn, atLimit};
@@ -31,18 +31,26 @@ TEST(StrengthReport, WhatTheWeightSearchesFoundInWords) {
     const UnitSystem u = UnitSystem::english();
     const StrengthCode code = codeOf("PCN 80/F/B/W/T");
     const struct {
+        const char* code;
         WeightSearchResult found;
         const char* text;
     } cases[] = {
-        {result(S::Found, 91234.4, 80), "91,234 lbs"},
-        {result(S::Found, 160000, 80), "160,000 lbs, above the record's gross weight of 100,000 lbs"},
-        {result(S::NoWeightPermitted, 10000, 81.5), "none: even at 10,000 lbs, a tenth of the record's gross weight, the ACN of 81.50 is above the PCN of 80"},
-        {result(S::AboveHighestWeight, 200000, 75), "more than 200,000 lbs: the ACN stays within the PCN of 80 up to twice the record's gross weight"},
-        {result(S::EvaluationLimit, 90000, 79), "about 90,000 lbs (the search ended after 3 ACN computations before it closed in to 0.1 %)"},
+        {"PCN 80/F/B/W/T", result(S::Found, 91234.4, 80), "91,234 lbs"},
+        {"PCN 80/F/B/W/T", result(S::Found, 160000, 80), "160,000 lbs, above the record's gross weight of 100,000 lbs"},
+        {"PCN 80/F/B/W/T", result(S::NoWeightPermitted, 10000, 81.5), "none: even at 10,000 lbs, a tenth of the record's gross weight, the ACN of 81.50 is above the PCN of 80"},
+        {"PCN 80/F/B/W/T", result(S::AboveHighestWeight, 200000, 75), "more than 200,000 lbs: the ACN stays within the PCN of 80 up to twice the record's gross weight"},
+        {"PCN 80/F/B/W/T", result(S::EvaluationLimit, 90000, 79), "about 90,000 lbs (the search ended after 3 ACN computations before it closed in to 0.1 %)"},
+        // Against a PCR the ACR, to one decimal.
+        {"PCR 580/R/C/W/T", result(S::NoWeightPermitted, 10000, 615.04), "none: even at 10,000 lbs, a tenth of the record's gross weight, the ACR of 615.0 is above the PCR of 580"},
+        {"PCR 580/R/C/W/T", result(S::AboveHighestWeight, 200000, 575), "more than 200,000 lbs: the ACR stays within the PCR of 580 up to twice the record's gross weight"},
+        {"PCR 580/R/C/W/T", result(S::EvaluationLimit, 90000, 570), "about 90,000 lbs (the search ended after 3 ACR computations before it closed in to 0.1 %)"},
     };
     for (const auto& c : cases) {
-        const auto lines = checkReport("X", code, checkWith(c.found, c.found), u);
-        EXPECT_EQ(valueOf(lines, "Maximum allowable weight (ACN = PCN)"), c.text);
+        const StrengthCode checked = codeOf(c.code);
+        const auto lines = checkReport("X", checked, checkWith(c.found, c.found), u);
+        EXPECT_EQ(valueOf(lines, "Maximum allowable weight (" + std::string(ratingName(ratingOf(checked))) + " = " +
+                                     std::string(methodName(checked.method)) + ")"),
+                  c.text);
     }
     const auto lines = checkReport("X", code, checkWith(result(S::Found, 91000, 80), result(S::Found, 100000, 88)), u);
     EXPECT_EQ(valueOf(lines, "Maximum overload weight (ACN = 1.10 x PCN)"), "100,000 lbs, above the record's gross weight of 100,000 lbs");
@@ -60,7 +68,7 @@ TEST(StrengthReport, VerdictWithItsAdviceOrReason) {
     const auto overload = checkReport("X", codeOf("PCN 60/R/C/W/T"), over, metric);
     EXPECT_EQ(valueOf(overload, "Verdict"), "overload");
     const auto advice = std::find_if(overload.begin(), overload.end(), [](const ReportLine& l) { return l.label == "Verdict"; }) + 1;
-    EXPECT_EQ(advice->value, overloadAdvice('R'));
+    EXPECT_EQ(advice->value, overloadAdvice(codeOf("PCN 60/R/C/W/T")));
     EXPECT_EQ(valueOf(overload, "Maximum allowable weight"), "40.823 tonnes");
 
     AircraftCheck tire = checkWith({}, {});
@@ -71,6 +79,29 @@ TEST(StrengthReport, VerdictWithItsAdviceOrReason) {
     EXPECT_EQ(valueOf(lines, "Tire pressure"), "1,500 kPa (1.50 MPa), above the limit of 1.25 MPa");
     EXPECT_EQ(valueOf(lines, "Maximum allowable weight"), "none: the tire pressure is above the code's limit");
     EXPECT_NE(reportText(lines, "\n").find("may not use the pavement at any weight"), std::string::npos);
+}
+
+TEST(StrengthReport, APcrCheckNamesTheAcr) {
+    using S = WeightSearchStatus;
+    const UnitSystem u = UnitSystem::english();
+    const StrengthCode code = codeOf("PCR 580/R/C/W/T");
+    AircraftCheck over = checkWith(result(S::Found, 95000, 580), result(S::Found, 99000, 609), 602.04);
+    over.check = {602.04 / 580, true, Verdict::Overload};
+    const auto lines = checkReport("X", code, over, u);
+    EXPECT_EQ(valueOf(lines, "ACR on rigid pavement, subgrade C"), "602.0");
+    EXPECT_EQ(valueOf(lines, "ACR / PCR"), "1.038");
+    EXPECT_EQ(valueOf(lines, "Maximum allowable weight (ACR = PCR)"), "95,000 lbs");
+    EXPECT_EQ(valueOf(lines, "Maximum overload weight (ACR = 1.05 x PCR)"), "99,000 lbs");
+    const auto advice = std::find_if(lines.begin(), lines.end(), [](const ReportLine& l) { return l.label == "Verdict"; }) + 1;
+    EXPECT_EQ(advice->value, overloadAdvice(code));
+    for (const ReportLine& l : lines) EXPECT_EQ(l.label.find("ACN"), std::string::npos) << l.label;
+
+    FleetRow row{1, "X", 100000, over, {}};
+    const TextTable table = fleetTable({row}, code, u);
+    EXPECT_EQ(table[0][2], "ACR");
+    EXPECT_EQ(table[0][3], "ACR/PCR");
+    EXPECT_EQ(table[1][2], "602.0");
+    EXPECT_EQ(fleetTable({row}, codeOf("PCN 60/R/C/W/T"), u)[0][3], "ACN/PCN");
 }
 
 TEST(StrengthReport, CodeInWords) {

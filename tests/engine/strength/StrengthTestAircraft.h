@@ -1,6 +1,7 @@
 #pragma once
 // Aircraft of the strength analysis tests: built-in ones as selection gives them (the benchmarks'
-// BuiltinAircraft.h), and the single wheel at the standard tire pressure of the ACN method.
+// BuiltinAircraft.h), and the single wheels at the standard tire pressures of the ACN and the ACR
+// methods.
 #include <string>
 
 #include "BuiltinAircraft.h"
@@ -24,6 +25,16 @@ inline AnalysisAircraft standardSingleWheel() {
     r.GrossWeight = static_cast<float>(kSingleWheelTonnes * units::kLbPerTonne);
     r.TirePressure = static_cast<float>(kStandardPressurePsi);
     return aircraftFromRecord(lib, findRecordByName(lib, "S-50"), true);
+}
+
+// The single wheel of the ACR's definition: S-50's one wheel carrying the whole gross weight at
+// 1.50 MPa. Its ACR is its load in kilograms over 50 on every pavement and category. The pressure
+// is set on the aircraft, in double precision: the record's single-precision psi would put it a
+// few parts in 1E8 off the standard pressure.
+inline AnalysisAircraft standardAcrSingleWheel() {
+    AnalysisAircraft wheel = builtinAircraft("S-50");
+    wheel.gear.TirePressure = 1.50 * units::kPsiPerMPa;
+    return wheel;
 }
 
 }  // namespace dunaro::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "engine/analysis/AcrAnalysis.h"
 #include "logic/strength/AcnChart.h"
 #include "support/FakeStrengthView.h"
 #include "support/TestApp.h"
@@ -28,6 +29,18 @@ struct StrengthWindowTest : ::testing::Test {
     std::string shown(StrengthText t) { return view.text(t); }
     // The lines of the chart in a colour.
     std::vector<DrawOp> lines(Color c) { return view.canvas.of(DrawOp::Line, c); }
+    // "Export CSV..." into a file of the name given: what it wrote.
+    std::string exported(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        view.savePath = file.string();
+        window.exportClick();
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream csv;
+        csv << in.rdbuf();
+        in.close();
+        std::filesystem::remove(file);
+        return csv.str();
+    }
 };
 
 TEST_F(StrengthWindowTest, OpensOnTheCurrentAircraftAtItsRecordsWeight) {
@@ -63,7 +76,7 @@ TEST_F(StrengthWindowTest, CheckShowsTheVerdictTheTableAndTheChart) {
     EXPECT_EQ(table.cells.front().front(), "438,500");
     EXPECT_EQ(table.cells.back().front(), "877,000");
     EXPECT_EQ(table.titles.size(), 9u);
-    EXPECT_DOUBLE_EQ(table.keys.back()[7], window.lastCheck()->acn);  // rigid C at the record's weight
+    EXPECT_DOUBLE_EQ(table.keys.back()[7], window.lastCheck()->rating);  // rigid C at the record's weight
 
     // The PCN across the plot; the allowable weight, within the weights drawn, as a vertical
     // line from the axis up to the PCN.
@@ -82,6 +95,52 @@ TEST_F(StrengthWindowTest, CheckShowsTheVerdictTheTableAndTheChart) {
     EXPECT_EQ(view.canvas.of(DrawOp::Text).size() > 0, true);
 }
 
+TEST_F(StrengthWindowTest, APcrIsCheckedAgainstTheAcrWithItsTableAndChart) {
+    type(StrengthField::txtCode, "PCR 580/R/C/W/T");
+    window.checkClick();
+    EXPECT_EQ(shown(StrengthText::lblMessage), "");
+    ASSERT_TRUE(window.lastCheck());
+    // B747-400's rigid ACR on C is the ACR of that case at the record's weight, 773.5.
+    const AnalysisAircraft b747 = aircraftFromRecord(app.state.library, findRecordByName(app.state.library, "B747-400"), true);
+    EXPECT_EQ(window.lastCheck()->rating, acrAtWeight(b747, 877000, acr::Pavement::Rigid, acr::Category::C));
+    const std::string report = shown(StrengthText::txtReport);
+    const size_t acrLine = report.find("ACR on rigid pavement, subgrade C:");
+    EXPECT_EQ(report.substr(report.find('\n', acrLine) - 6, 7), " 773.5\n") << report;
+    for (const char* line : {"ACR / PCR:", "Maximum allowable weight (ACR = PCR):",
+                             "Maximum overload weight (ACR = 1.05 x PCR):"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    EXPECT_EQ(shown(StrengthText::lblVerdict), "Not permitted on PCR 580/R/C/W/T at 877,000 lbs");
+
+    // The table and the chart are the ACR's, the check's ACR among them digit for digit.
+    EXPECT_EQ(shown(StrengthText::tabCurve), "ACR Table");
+    const TableContents& table = view.tables[StrengthTable::grdCurve];
+    ASSERT_EQ(table.cells.size(), 11u);
+    EXPECT_EQ(table.keys.back()[7], window.lastCheck()->rating);
+    EXPECT_EQ(table.cells.back()[7], "773.5");
+    EXPECT_EQ(lines(kPcnLineColor).size(), 2u);  // the PCR and the maximum weight up to it
+    EXPECT_EQ(lines(kBandLineColor).size(), 1u);
+    std::string texts = "|";
+    for (const DrawOp& t : view.canvas.of(DrawOp::Text)) texts += t.text + "|";
+    for (const char* text : {"|B747-400: ACR against gross weight|", "|ACR|", "|PCR 580|", "|1.05 x PCR|"})
+        EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+
+    // "Table" with a PCN typed computes the ACN, and the chart marks no PCR on it.
+    type(StrengthField::txtCode, "PCN 60/R/C/W/T");
+    window.tableClick();
+    EXPECT_EQ(shown(StrengthText::tabCurve), "ACN Table");
+    EXPECT_TRUE(lines(kPcnLineColor).empty());
+    EXPECT_LT(table.keys.back()[7], 100);
+    // With a PCR typed again, the ACR; the CSV export names its columns.
+    type(StrengthField::txtCode, "pcr 580/r/c/w/t");
+    window.tableClick();
+    EXPECT_EQ(table.keys.back()[7], window.lastCheck()->rating);
+    EXPECT_EQ(lines(kPcnLineColor).size(), 2u);
+    const std::string csv = exported("dunaro-acr-table-test.csv");
+    EXPECT_EQ(view.fileQuestions.back(), "Export CSV: B747-400 ACR table.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "weight_lb,flex_acr_A,flex_acr_B,flex_acr_C,flex_acr_D,rigid_acr_A,rigid_acr_B,rigid_acr_C,rigid_acr_D,error\r");
+}
+
 TEST_F(StrengthWindowTest, ABadCodeOrWeightSaysWhyAndKeepsWhatWasShown) {
     type(StrengthField::txtCode, "80/F/B/W/T");
     window.checkClick();
@@ -94,8 +153,6 @@ TEST_F(StrengthWindowTest, ABadCodeOrWeightSaysWhyAndKeepsWhatWasShown) {
     } cases[] = {
         {StrengthField::txtCode, "80/F/E/W/T", "The strength code cannot be read: the subgrade category \"E\" is not one of A, B, C, D."},
         {StrengthField::txtCode, "", "The strength code cannot be read: the strength code is empty; expected e.g. PCN 80/R/B/W/T."},
-        {StrengthField::txtCode, "PCR 760/R/B/W/T", "A PCR is checked against the aircraft's ACR, which this program does not compute "
-                                                    "yet; give a PCN code, e.g. PCN 80/R/B/W/T."},
         {StrengthField::txtWeight, "heavy", "The gross weight \"heavy\" is not a number."},
         {StrengthField::txtWeight, "87,699", "The gross weight must lie between 87,700 lbs and 8,770,000 lbs, a tenth of the "
                                              "record's gross weight and ten times it."},
@@ -168,17 +225,34 @@ TEST_F(StrengthWindowTest, TheFleetTableSortedAsShownIsCopiedAndExported) {
     EXPECT_EQ(view.clipboard.rfind("Aircraft\tGross weight, lbs\tACN\t", 0), 0u);
     EXPECT_EQ(view.clipboard.find("\nP-3\t"), view.clipboard.find('\n'));
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "dunaro-fleet-test.csv";
-    view.savePath = file.string();
-    window.exportClick();
+    const std::string csv = exported("dunaro-fleet-test.csv");
     EXPECT_EQ(view.fileQuestions.back(), "Export CSV: Fleet PCN 60-R-C-W-T.csv");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream csv;
-    csv << in.rdbuf();
-    std::filesystem::remove(file);
-    EXPECT_EQ(csv.str().rfind("name,weight_lb,acn,ratio,tire_pressure_psi,tire_ok,verdict,", 0), 0u);
-    EXPECT_NE(csv.str().find("error\r\n\"P-3\","), std::string::npos);
-    EXPECT_EQ(shown(StrengthText::lblMessage), "Written to " + file.string() + ".");
+    EXPECT_EQ(csv.rfind("name,weight_lb,acn,ratio,tire_pressure_psi,tire_ok,verdict,", 0), 0u);
+    EXPECT_NE(csv.find("error\r\n\"P-3\","), std::string::npos);
+    EXPECT_EQ(shown(StrengthText::lblMessage), "Written to " + view.savePath + ".");
+}
+
+TEST_F(StrengthWindowTest, AFleetAgainstAPcrRatesByTheAcrAndAStopKeepsIt) {
+    type(StrengthField::txtCode, "PCR 760/F/B/W/T");
+    window.fleetClick();
+    const TableContents& fleet = view.tables[StrengthTable::grdFleet];
+    ASSERT_EQ(fleet.cells.size(), 135u);
+    EXPECT_EQ(fleet.titles[2], "ACR");
+    EXPECT_EQ(fleet.titles[3], "ACR/PCR");
+    EXPECT_EQ(shown(StrengthText::lblMessage), "135 aircraft against PCR 760/F/B/W/T: 135 permitted, 0 overload, 0 not permitted.");
+
+    // A run of ACRs stops at the next one: the table against the first PCR stays.
+    type(StrengthField::txtCode, "PCR 580/R/C/W/T");
+    view.onEvents = [&] { window.stopClick(); };
+    window.fleetClick();
+    EXPECT_EQ(shown(StrengthText::lblMessage), "Stopped; the window shows what it showed before.");
+    EXPECT_EQ(fleet.cells.size(), 135u);
+    EXPECT_EQ(fleet.titles[3], "ACR/PCR");
+    window.copyClick();
+    EXPECT_EQ(view.clipboard.rfind("Aircraft\tGross weight, lbs\tACR\tACR/PCR\t", 0), 0u);
+    view.savePath.clear();
+    window.exportClick();
+    EXPECT_EQ(view.fileQuestions.back(), "Export CSV: Fleet PCR 760-F-B-W-T.csv");
 }
 
 TEST_F(StrengthWindowTest, StopEndsTheRunAndKeepsWhatWasShown) {

@@ -1,0 +1,36 @@
+#pragma once
+// The rating of an aircraft that a strength code is compared with, at any gross weight: the ACN
+// (AcnAtWeight.h: a full run of the ACN engines with the gear geometry derived for the weight) or
+// the ACR (AcrAnalysis.h: the ACR of one pavement type and subgrade category at the weight, with
+// the loads of the ACN computation).
+//
+// The ACR of one case is computed alone, a few milliseconds to a few tens (acrAtWeight). The run
+// of all four categories of a pavement type (dunaro-cli acr, the ACR's details) starts the design
+// search of each category after A from the thickness of the one before, so its ACRs of categories
+// B to D may differ from these in the seventh to ninth significant digit (B777-300 ER flexible D:
+// 1215.135916 alone, 1215.135912 in the run), far below the tenths an ACR is shown to; category A
+// agrees to the last digit. Within the strength analysis (the check, its weight searches, the
+// curve, the fleet table) every ACR is this one, so that they agree digit for digit.
+//
+// An ACR computation does not stop in the middle: a stop request is honoured before each one.
+#include "engine/strength/AcnAtWeight.h"
+#include "engine/strength/AllowableWeight.h"
+#include "engine/strength/StrengthCode.h"
+
+namespace dunaro {
+
+// The ratings of categories A to D on flexible ('F') or rigid ('R') pavement at weightLb. settings
+// are those of the ACN (acnSettings); the ACR takes none. Throws AnalysisStopped when control
+// stopped the run, AnalysisError (a category the ACN engines could not compute, a gear the ACR
+// cannot take), ComputationError on a run-time fault of an engine, std::invalid_argument for
+// another pavement letter.
+CategoryRatings pavementRatings(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, Rating rating,
+                                char pavement, double weightLb, RunControl& control);
+
+// The rating at any gross weight on one pavement type and subgrade category, as the check and the
+// allowable weight searches ask for it. An AnalysisError or a ComputationError comes with the
+// weight added to its description. The function refers to its arguments, which must outlive it.
+RatingAtWeight ratingAtWeight(const AnalysisAircraft& aircraft, const AnalysisSettings& settings, Rating rating,
+                              char pavement, char subgrade, RunControl& control);
+
+}  // namespace dunaro
