@@ -33,7 +33,9 @@ RadialBasis::RadialBasis(double maxRadius_mm, double reach_mm, double minDepth_m
     points_ = static_cast<int>(intervals) + kStencilAfter + 1;
     nodes_ = hankelNodes(maxRadius_ + (points_ - 1) * spacing_, minDepth_);
     const size_t m = nodes_.size();
-    require(static_cast<double>(points_) * static_cast<double>(m) <= kMaxBasisSize);
+    const double entries = static_cast<double>(points_) * static_cast<double>(m);
+    require(entries <= kMaxBasisEvaluations);
+    if (entries > kMaxBasisSize) return;  // the tables compute the factors as they sum
     const size_t size = static_cast<size_t>(points_) * m;
     j0_.resize(size);
     j1_.resize(size);
@@ -65,10 +67,19 @@ RadialTable::RadialTable(const Structure& s, const RadialBasis& basis, double z_
     const std::vector<AxisymmetricField> k = kernel.weighted(basis.nodes_, radius_mm);
     const size_t used = k.size(), m = basis.nodes_.size();
     values_.assign(static_cast<size_t>(basis.points_ + kStencilBefore), AxisymmetricField{});
+    const bool kept = !basis.j0_.empty();
+    std::vector<double> own0(kept ? 0 : used), own1(kept ? 0 : used), own2(kept ? 0 : used);
     for (int g = 0; g < basis.points_; ++g) {
-        const double* j0 = &basis.j0_[static_cast<size_t>(g) * m];
-        const double* j1 = &basis.j1_[static_cast<size_t>(g) * m];
-        const double* j2 = &basis.j2_[static_cast<size_t>(g) * m];
+        const double* j0 = kept ? &basis.j0_[static_cast<size_t>(g) * m] : own0.data();
+        const double* j1 = kept ? &basis.j1_[static_cast<size_t>(g) * m] : own1.data();
+        const double* j2 = kept ? &basis.j2_[static_cast<size_t>(g) * m] : own2.data();
+        for (size_t j = 0; !kept && j < used; ++j) {
+            const double x = basis.nodes_[j].m * (g * basis.spacing_);
+            const BesselJ01 b = besselJ01(x);
+            own0[j] = b.j0;
+            own1[j] = b.j1;
+            own2[j] = besselJ2(x, b);
+        }
         double szz = 0, srz = 0, w = 0, u = 0, ssum = 0, sdiff = 0;
         for (size_t j = 0; j < used; ++j) {
             szz += k[j].szz * j0[j];

@@ -26,15 +26,20 @@
 
 namespace dunaro::layered {
 
-// Grid points times nodes of a basis, at most (larger requests throw ComputationError 5).
+// Grid points times nodes of a basis whose Bessel factors are kept (96 MB). A larger basis (a wide
+// gear on a thin structure: a 12-wheel leg 9 m wide under a slab of 150 mm) keeps only its grid and
+// nodes, and each table computes the factors as it sums, at about 50 ns a factor.
 constexpr double kMaxBasisSize = 4.0e6;
+// Grid points times nodes of any basis, at most (larger requests throw ComputationError 5): some
+// ten seconds of factors for one table.
+constexpr double kMaxBasisEvaluations = 2.0e8;
 
 class RadialBasis {
 public:
     // maxRadius_mm > 0: the largest load radius of the tables; reach_mm >= 0: the largest
     // distance from a load centre at which they are read; minDepth_mm > 0: the shallowest depth of
     // their points (for a table at the surface, twice the top layer's thickness). Throws
-    // ComputationError 5 on bad input or a basis larger than kMaxBasisSize.
+    // ComputationError 5 on bad input or a basis larger than kMaxBasisEvaluations.
     RadialBasis(double maxRadius_mm, double reach_mm, double minDepth_mm);
 
     double maxRadius_mm() const { return maxRadius_; }
@@ -49,7 +54,7 @@ private:
     double maxRadius_ = 0, reach_ = 0, minDepth_ = 0, spacing_ = 0;
     int points_ = 0;                  // grid r_k = k spacing, k = 0 .. points_ - 1
     std::vector<HankelNode> nodes_;
-    std::vector<double> j0_, j1_, j2_;  // [k * nodes + j]: Jn(m_j r_k)
+    std::vector<double> j0_, j1_, j2_;  // [k * nodes + j]: Jn(m_j r_k); empty beyond kMaxBasisSize
 };
 
 class RadialTable {

@@ -47,6 +47,17 @@ TEST(AcrAnalysis, RefusesWhatItCannotRate) {
         EXPECT_THROW(analyzeAcr(a, {}, control), AnalysisError) << a.gear.GrossWeight;
 }
 
+TEST(AcrAnalysis, AWideGearOnAThinSlabIsRated) {
+    // The C-5's leg is 9.4 m wide; at half its gross weight the rigid slab is so thin that the
+    // Bessel factors of its radial tables are too many to keep, and the tables compute them as
+    // they sum (this threw error 5 before).
+    const AnalysisAircraft c5 = builtin("C-5");
+    const double half = acrAtWeight(c5, c5.gear.GrossWeight * 0.5, acr::Pavement::Rigid, acr::Category::C);
+    const double more = acrAtWeight(c5, c5.gear.GrossWeight * 0.58, acr::Pavement::Rigid, acr::Category::C);
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, more);
+}
+
 TEST(AcrAnalysis, OneCaseAtAWeightIsTheRunsCase) {
     const AnalysisAircraft a = builtin("B767-300 ER");
     NoRunControl control;
