@@ -1,5 +1,6 @@
 #include "engine/strength/StrengthCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,6 +36,19 @@ std::string overloadAdvice(const StrengthCode& code) {
     return advice + " (the overload guidance of the ACN-PCN method, which holds for the ACR-PCR method too).";
 }
 
+namespace {
+
+// Tire pressures in psi are stated to one decimal (the library holds them so): such a pressure is
+// within a limit that is the same to that precision, as 181.3 psi is the 1.25 MPa of category Y
+// (181.297 psi), while 181.4 psi is above it.
+bool tireWithinLimit(const TirePressure& pressure, double limitMpa) {
+    if (pressure.unit != PressureUnit::psi) return withinLimit(pressure.mpa(), limitMpa);
+    const double limitPsi = limitMpa * units::kPsiPerMPa;
+    return withinLimit(pressure.value, std::max(limitPsi, std::round(limitPsi * 10) / 10));
+}
+
+}  // namespace
+
 StrengthCheck checkAgainstCode(double rating, TirePressure tirePressure, const StrengthCode& code) {
     const std::string rated(ratingName(ratingOf(code)));
     if (!std::isfinite(rating) || rating < 0) throw std::invalid_argument("the " + rated + " is not a number of 0 or more");
@@ -46,7 +60,7 @@ StrengthCheck checkAgainstCode(double rating, TirePressure tirePressure, const S
     StrengthCheck check;
     check.ratio = rating / code.value;
     const std::optional<double> tireLimit = tirePressureLimitMpa(code);
-    check.tireWithinLimit = !tireLimit || withinLimit(tirePressure.mpa(), *tireLimit);
+    check.tireWithinLimit = !tireLimit || tireWithinLimit(tirePressure, *tireLimit);
     if (!check.tireWithinLimit || !withinLimit(check.ratio, overloadLimit(code.pavement)))
         check.verdict = Verdict::NotPermitted;
     else if (!withinLimit(check.ratio, 1))
