@@ -38,13 +38,14 @@ std::string overloadAdvice(const StrengthCode& code) {
 
 namespace {
 
-// Tire pressures in psi are stated to one decimal (the library holds them so): such a pressure is
-// within a limit that is the same to that precision, as 181.3 psi is the 1.25 MPa of category Y
-// (181.297 psi), while 181.4 psi is above it.
+// Tire pressures in psi are stated to one decimal (the library holds them so, in single
+// precision): such a pressure is compared to that precision, so that 181.3 psi is within the
+// 1.25 MPa of category Y (181.297 psi), while 181.4 psi is above it.
 bool tireWithinLimit(const TirePressure& pressure, double limitMpa) {
     if (pressure.unit != PressureUnit::psi) return withinLimit(pressure.mpa(), limitMpa);
+    const auto tenths = [](double psi) { return std::round(psi * 10) / 10; };
     const double limitPsi = limitMpa * units::kPsiPerMPa;
-    return withinLimit(pressure.value, std::max(limitPsi, std::round(limitPsi * 10) / 10));
+    return withinLimit(tenths(pressure.value), std::max(limitPsi, tenths(limitPsi)));
 }
 
 }  // namespace

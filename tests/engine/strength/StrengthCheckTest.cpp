@@ -47,6 +47,7 @@ TEST(StrengthCheck, VerdictAtTheEdgesOfTheBandsAndTheTireLimits) {
         {"PCN 80/F/B/Y/T", 50, mpa(1.25), Verdict::Permitted, true},
         {"PCN 80/F/B/Y/T", 50, psi(181.3), Verdict::Permitted, true},   // 1.25 MPa to the tenth of a psi
         {"PCN 80/F/B/Y/T", 50, psi(181.4), Verdict::NotPermitted, false},
+        {"PCN 80/F/B/Y/T", 50, psi(181.3f), Verdict::Permitted, true},  // as a library record holds it
         {"PCN 80/F/B/Z/T", 50, mpa(0.5), Verdict::Permitted, true},
         {"PCN 80/F/B/Z/T", 50, mpa(0.51), Verdict::NotPermitted, false},
         {"PCN 80/F/B/0.80 MPa/T", 50, mpa(0.8), Verdict::Permitted, true},
