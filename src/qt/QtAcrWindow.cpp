@@ -1,7 +1,5 @@
 #include "qt/QtAcrWindow.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +9,7 @@
 
 namespace dunaro {
 
-QtAcrWindow::QtAcrWindow(QWidget* parent) : QWidget(parent, Qt::Window), table_(new QTableWidget(this)) {
+QtAcrWindow::QtAcrWindow(QWidget* parent) : QtAcrWindowBase(parent), table_(new QTableWidget(this)) {
     setObjectName("frmAcr");
     setWindowTitle("ACR");
     resize(820, 280);
@@ -38,11 +36,7 @@ QtAcrWindow::QtAcrWindow(QWidget* parent) : QWidget(parent, Qt::Window), table_(
     buttons->addWidget(button(AcrButton::cmdCompute, "cmdCompute", "&Compute"));
     buttons->addWidget(button(AcrButton::cmdDetails, "cmdDetails", "&Details"));
     buttons->addStretch(1);
-    auto* close = new QPushButton("C&lose", this);
-    close->setObjectName("cmdClose");
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    buttons->addWidget(close);
+    buttons->addWidget(closeButton());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(texts_.at(AcrText::lblAircraft));
@@ -53,43 +47,7 @@ QtAcrWindow::QtAcrWindow(QWidget* parent) : QWidget(parent, Qt::Window), table_(
     layout->addLayout(buttons);
 }
 
-QPushButton* QtAcrWindow::button(AcrButton b, const char* name, const QString& caption) {
-    auto* w = new QPushButton(caption, this);
-    w->setObjectName(name);
-    w->setAutoDefault(false);
-    buttons_[b] = w;
-    connect(w, &QPushButton::clicked, this, [this, b] {
-        auto it = clickHandlers_.find(b);
-        if (it != clickHandlers_.end() && it->second) it->second();
-    });
-    return w;
-}
-
-bool QtAcrWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && activate_) activate_();
-    return QWidget::event(e);
-}
-
-void QtAcrWindow::closeEvent(QCloseEvent* e) {
-    if (close_) close_();
-    e->accept();
-}
-
 // ---- AcrView
-
-Answer QtAcrWindow::messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) {
-    return dialogs_->messageBox(title, text, buttons, icon);
-}
-
-std::string QtAcrWindow::inputBox(std::string_view prompt, std::string_view title) { return dialogs_->inputBox(prompt, title); }
-
-void QtAcrWindow::setTitle(std::string_view text) { setWindowTitle(QString::fromUtf8(text)); }
-
-void QtAcrWindow::showWindow() {
-    show();
-    raise();
-    activateWindow();
-}
 
 void QtAcrWindow::setText(AcrText t, std::string_view text) { texts_.at(t)->setText(QString::fromUtf8(text)); }
 std::string QtAcrWindow::text(AcrText t) const { return texts_.at(t)->text().toStdString(); }
@@ -117,7 +75,5 @@ void QtAcrWindow::setTable(const std::vector<std::string>& titles, const std::ve
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                            2 * table_->frameWidth());
 }
-
-void QtAcrWindow::processEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace dunaro

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,7 +59,7 @@ constexpr int kRowIndex = Qt::UserRole;  // the row's index in the contents set,
 }  // namespace
 
 QtStrengthWindow::QtStrengthWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), aircraft_(new QLabel(this)), weightUnits_{new QLabel(this), new QLabel(this)},
+    : QtStrengthWindowBase(parent), aircraft_(new QLabel(this)), weightUnits_{new QLabel(this), new QLabel(this)},
       message_(new QLabel(this)), verdict_(new QLabel(this)), progress_(new QLabel(this)), report_(new QPlainTextEdit(this)), chart_(new QtCanvas(this)),
       pages_(new QTabWidget(this)), curve_(new QTableWidget(this)), fleet_(new QTableWidget(this)) {
     setObjectName("frmStrength");
@@ -81,13 +80,11 @@ QtStrengthWindow::QtStrengthWindow(QWidget* parent)
     QLineEdit* step = field(StrengthField::txtStep, "txtStep");
     for (QLineEdit* e : {code, weight})
         connect(e, &QLineEdit::returnPressed, this, [this] {
-            if (buttons_.at(StrengthButton::cmdCheck)->isEnabled() && clickHandlers_[StrengthButton::cmdCheck])
-                clickHandlers_[StrengthButton::cmdCheck]();
+            if (buttons_.at(StrengthButton::cmdCheck)->isEnabled()) click(StrengthButton::cmdCheck);
         });
     for (QLineEdit* e : {from, to, step})
         connect(e, &QLineEdit::returnPressed, this, [this] {
-            if (buttons_.at(StrengthButton::cmdTable)->isEnabled() && clickHandlers_[StrengthButton::cmdTable])
-                clickHandlers_[StrengthButton::cmdTable]();
+            if (buttons_.at(StrengthButton::cmdTable)->isEnabled()) click(StrengthButton::cmdTable);
         });
     code->setMinimumWidth(220);
 
@@ -163,11 +160,7 @@ QtStrengthWindow::QtStrengthWindow(QWidget* parent)
     bottom->addWidget(button(StrengthButton::cmdPrint, "cmdPrint", "&Print..."));
     bottom->addWidget(button(StrengthButton::cmdSavePdf, "cmdSavePdf", "Save as P&DF..."));
     bottom->addStretch(1);
-    auto* close = new QPushButton("C&lose", this);
-    close->setObjectName("cmdClose");
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    bottom->addWidget(close);
+    bottom->addWidget(closeButton());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(aircraft_);
@@ -178,29 +171,7 @@ QtStrengthWindow::QtStrengthWindow(QWidget* parent)
     layout->addLayout(bottom);
 }
 
-QPushButton* QtStrengthWindow::button(StrengthButton b, const char* name, const QString& caption) {
-    auto* w = new QPushButton(caption, this);
-    w->setObjectName(name);
-    w->setAutoDefault(false);
-    buttons_[b] = w;
-    connect(w, &QPushButton::clicked, this, [this, b] {
-        auto it = clickHandlers_.find(b);
-        if (it != clickHandlers_.end() && it->second) it->second();
-    });
-    return w;
-}
-
 QTableWidget* QtStrengthWindow::table(StrengthTable t) const { return t == StrengthTable::grdCurve ? curve_ : fleet_; }
-
-bool QtStrengthWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && activate_) activate_();
-    return QWidget::event(e);
-}
-
-void QtStrengthWindow::closeEvent(QCloseEvent* e) {
-    if (close_) close_();
-    e->accept();
-}
 
 bool QtStrengthWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == chart_ && e->type() == QEvent::Resize && chartResized_) chartResized_();
@@ -208,20 +179,6 @@ bool QtStrengthWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 // ---- StrengthView
-
-Answer QtStrengthWindow::messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) {
-    return dialogs_->messageBox(title, text, buttons, icon);
-}
-
-std::string QtStrengthWindow::inputBox(std::string_view prompt, std::string_view title) { return dialogs_->inputBox(prompt, title); }
-
-void QtStrengthWindow::setTitle(std::string_view text) { setWindowTitle(toQt(text)); }
-
-void QtStrengthWindow::showWindow() {
-    show();
-    raise();
-    activateWindow();
-}
 
 std::string QtStrengthWindow::fieldText(StrengthField f) const { return fields_.at(f)->text().toStdString(); }
 void QtStrengthWindow::setFieldText(StrengthField f, std::string_view text) { fields_.at(f)->setText(toQt(text)); }
@@ -347,7 +304,5 @@ void QtStrengthWindow::paintReport(QPainter& p, const QRect& page, const Printed
     const int height = std::min(page.height() - y, page.width() * image.height() / std::max(1, image.width()));
     if (height > 0) p.drawImage(QRect(0, y, height * image.width() / std::max(1, image.height()), height), image);
 }
-
-void QtStrengthWindow::processEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace dunaro

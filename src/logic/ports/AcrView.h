@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logic/ports/Dialogs.h"
+#include "logic/ports/ModelessWindowView.h"
 
 namespace dunaro {
 
@@ -20,12 +20,8 @@ enum class AcrText {
 
 enum class AcrButton { cmdCompute, cmdDetails };
 
-class AcrView : public Dialogs {
+class AcrView : public ModelessWindowView {
 public:
-    virtual void setTitle(std::string_view text) = 0;
-    // Shows the window (modeless, beside the main window) and brings it to the front.
-    virtual void showWindow() = 0;
-
     virtual void setText(AcrText t, std::string_view text) = 0;
     virtual std::string text(AcrText t) const = 0;
     virtual void setCaption(AcrButton b, std::string_view text) = 0;
@@ -35,9 +31,6 @@ public:
 
     // The table grdAcr: its column titles and its rows of cells.
     virtual void setTable(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& cells) = 0;
-
-    // Runs the window events that are waiting (the stop button's click among them).
-    virtual void processEvents() = 0;
 };
 
 }  // namespace dunaro

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "logic/ports/Canvas.h"
-#include "logic/ports/Dialogs.h"
+#include "logic/ports/ModelessWindowView.h"
 
 namespace dunaro {
 
@@ -48,12 +48,8 @@ struct PrintedReport {
     std::vector<std::string> lines;
 };
 
-class StrengthView : public Dialogs {
+class StrengthView : public ModelessWindowView {
 public:
-    virtual void setTitle(std::string_view text) = 0;
-    // Shows the window (modeless, beside the main window) and brings it to the front.
-    virtual void showWindow() = 0;
-
     virtual std::string fieldText(StrengthField f) const = 0;
     virtual void setFieldText(StrengthField f, std::string_view text) = 0;
     virtual void setText(StrengthText t, std::string_view text) = 0;
@@ -75,9 +71,6 @@ public:
     // Prints the report on one page with the chart: on a printer the user chooses (pdfPath empty;
     // false also when the user cancelled), or into the PDF file pdfPath. False when it failed.
     virtual bool printReport(const PrintedReport& report, const std::string& pdfPath) = 0;
-
-    // Runs the window events that are waiting (the stop button's click among them).
-    virtual void processEvents() = 0;
 };
 
 }  // namespace dunaro
