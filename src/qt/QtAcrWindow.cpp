@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/QtText.h"
+
 namespace dunaro {
 
 QtAcrWindow::QtAcrWindow(QWidget* parent) : QtAcrWindowBase(parent), table_(new QTableWidget(this)) {
@@ -49,10 +51,10 @@ QtAcrWindow::QtAcrWindow(QWidget* parent) : QtAcrWindowBase(parent), table_(new 
 
 // ---- AcrView
 
-void QtAcrWindow::setText(AcrText t, std::string_view text) { texts_.at(t)->setText(QString::fromUtf8(text)); }
+void QtAcrWindow::setText(AcrText t, std::string_view text) { texts_.at(t)->setText(toQt(text)); }
 std::string QtAcrWindow::text(AcrText t) const { return texts_.at(t)->text().toStdString(); }
 
-void QtAcrWindow::setCaption(AcrButton b, std::string_view text) { buttons_.at(b)->setText(QString::fromUtf8(text)); }
+void QtAcrWindow::setCaption(AcrButton b, std::string_view text) { buttons_.at(b)->setText(toQt(text)); }
 std::string QtAcrWindow::caption(AcrButton b) const { return buttons_.at(b)->text().toStdString(); }
 
 void QtAcrWindow::setEnabled(AcrButton b, bool enabled) { buttons_.at(b)->setEnabled(enabled); }

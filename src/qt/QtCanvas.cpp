@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "qt/QtText.h"
+
 namespace dunaro {
 
 namespace {
@@ -117,7 +119,7 @@ void QtCanvas::text(double x, double y, std::string_view s) {
     const QPointF at = toPixel(x, y);
     QPainter p;
     beginPainting(p, false);
-    p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    p.drawText(QPointF(at.x(), at.y() + p.fontMetrics().ascent()), toQt(s));
     p.end();
     update();
 }
@@ -125,7 +127,7 @@ void QtCanvas::text(double x, double y, std::string_view s) {
 double QtCanvas::textWidth(std::string_view s) const {
     const double ppu = pixelsPerUnitX();
     if (ppu == 0) return 0;
-    return fontMetrics().horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))) / ppu;
+    return fontMetrics().horizontalAdvance(toQt(s)) / ppu;
 }
 
 double QtCanvas::textHeight(std::string_view) const {

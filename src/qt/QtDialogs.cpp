@@ -8,14 +8,14 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "qt/QtText.h"
+
 namespace dunaro {
 
 namespace {
 
-QString toQt(std::string_view s) {
-    // Message texts join their lines with CR LF; Qt wants plain line feeds.
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).replace("\r\n", "\n");
-}
+// Message texts join their lines with CR LF; Qt wants plain line feeds.
+QString messageText(std::string_view s) { return toQt(s).replace("\r\n", "\n"); }
 
 // A line of text as wide as is comfortable to read, and never wider than half the screen.
 int readableWidth(const QWidget& dialog) {
@@ -48,11 +48,11 @@ QString fitOnScreen(const QString& text, const QWidget& dialog) {
 
 Answer QtDialogs::messageBox(std::string_view title, std::string_view text, Buttons buttons, Icon icon) {
     QMessageBox box(parent_);
-    box.setWindowTitle(toQt(title));
+    box.setWindowTitle(messageText(title));
     // Plain text: a typed text that the box echoes is shown as typed, never as markup. The box
     // wraps lines wider than its readable width itself.
     box.setTextFormat(Qt::PlainText);
-    box.setText(fitOnScreen(toQt(text), box));
+    box.setText(fitOnScreen(messageText(text), box));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -80,9 +80,9 @@ Answer QtDialogs::messageBox(std::string_view title, std::string_view text, Butt
 
 std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(toQt(title));
+    dialog.setWindowTitle(messageText(title));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(fitOnScreen(toQt(prompt), dialog));
+    dialog.setLabelText(fitOnScreen(messageText(prompt), dialog));
     // The prompt's long paragraphs wrap at a readable width instead of widening the dialog past
     // the screen's edge.
     if (auto* label = dialog.findChild<QLabel*>()) {

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "qt/QtCanvas.h"
+#include "qt/QtText.h"
 
 namespace dunaro {
 
@@ -107,8 +108,6 @@ const CaptionEntry kCaptions[] = {
 };
 
 constexpr Color kGearBackground = 0x00C0FFFF;  // light yellow
-
-QString toQt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The grid control's alignment codes: 0..2 left top/centre/bottom, 3..5 centre, 6..8 right.
 Qt::Alignment gridAlignment(int code) {

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "qt/QtDialogs.h"
+#include "qt/QtText.h"
 
 namespace dunaro {
 
@@ -31,7 +32,7 @@ public:
         return dialogs_->messageBox(title, text, buttons, icon);
     }
     std::string inputBox(std::string_view prompt, std::string_view title) override { return dialogs_->inputBox(prompt, title); }
-    void setTitle(std::string_view text) override { setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+    void setTitle(std::string_view text) override { setWindowTitle(toQt(text)); }
     void showWindow() override {
         show();
         raise();

@@ -13,6 +13,7 @@
 #include "logic/main/MainFrameLayout.h"
 #include "logic/output/DetailsWindow.h"
 #include "qt/QtCanvas.h"
+#include "qt/QtText.h"
 
 namespace dunaro {
 
@@ -133,7 +134,7 @@ void QtOutputWindow::setText(std::string_view text) {
 
 std::string QtOutputWindow::text() const { return text_; }
 
-void QtOutputWindow::setCaption(std::string_view text) { setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }
+void QtOutputWindow::setCaption(std::string_view text) { setWindowTitle(toQt(text)); }
 
 std::string QtOutputWindow::caption() const { return windowTitle().toStdString(); }
 

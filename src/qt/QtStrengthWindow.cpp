@@ -22,12 +22,11 @@
 #include <cmath>
 
 #include "qt/QtCanvas.h"
+#include "qt/QtText.h"
 
 namespace dunaro {
 
 namespace {
-
-QString toQt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFont fixedFont(double points) {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
