@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/Blanks.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"
@@ -154,13 +155,6 @@ private:
 float single(double value) {
     if (std::fabs(value) > std::numeric_limits<float>::max()) throw ReadFault{kErrOverflow};
     return toSingle(value);
-}
-
-std::string trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 
@@ -348,7 +342,7 @@ LibraryFileContents parseLibraryFile(const std::string& path, int room) {
     // reaches the list.
     std::string name;  // of the aircraft being read
     try {
-        file.formatTag = trimmed(in.line());
+        file.formatTag = trimmedBlanks(in.line());
         const bool oldFormat = file.formatTag == kLibFormatOld;
         if (!oldFormat) {
             for (;;) {
@@ -360,7 +354,7 @@ LibraryFileContents parseLibraryFile(const std::string& path, int room) {
                                   "it has no Start Data marker");
                 }
                 const std::string l = in.line();
-                if (trimmed(l) == kStartData) break;  // stray blanks around the marker do no harm
+                if (trimmedBlanks(l) == kStartData) break;  // stray blanks around the marker do no harm
                 file.headerText += l + kCrLf;
             }
         }

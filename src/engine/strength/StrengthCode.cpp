@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Blanks.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {
@@ -14,16 +15,9 @@ namespace {
 
 constexpr std::string_view kExample = "e.g. PCN 80/R/B/W/T";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return upper(x) == upper(y); });
@@ -63,7 +57,7 @@ std::string readFields(const std::vector<std::string_view>& fields, StrengthCode
     } else if (!prefix.empty() && !equalsIgnoringCase(prefix, "PCN")) {
         return "the method " + quoted(prefix) + " is not one of PCN, PCR";
     }
-    number = trimmed(number.substr(prefix.size()));
+    number = trimmedBlanks(number.substr(prefix.size()));
     const std::optional<double> value = decimalNumber(number, 4, 1);
     if (!value) return "the number " + quoted(number) + " is not 1 to 4 digits with at most one decimal, e.g. 80 or 80.5";
     if (*value <= 0) return "the number " + quoted(number) + " is not greater than 0";
@@ -81,7 +75,7 @@ std::string readFields(const std::vector<std::string_view>& fields, StrengthCode
     } else {
         const auto numberEnd = std::ranges::find_if_not(tire, [](char c) { return isDigit(c) || c == '.'; }) - tire.begin();
         const std::string_view digits = tire.substr(0, static_cast<size_t>(numberEnd));
-        const std::string_view unit = trimmed(tire.substr(digits.size()));
+        const std::string_view unit = trimmedBlanks(tire.substr(digits.size()));
         const std::optional<double> pressure = decimalNumber(digits, 4, 3);
         if (!pressure)
             return "the tire pressure " + quoted(tire) + " is not one of W, X, Y, Z or a pressure such as 0.80 MPa or 218 psi";
@@ -108,13 +102,13 @@ ParsedStrengthCode parseStrengthCode(std::string_view text) {
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t slash = text.find('/', start);
-        fields.push_back(trimmed(text.substr(start, slash - start)));
+        fields.push_back(trimmedBlanks(text.substr(start, slash - start)));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     if (fields.size() == 1 && fields[0].empty()) return {std::nullopt, "the strength code is empty; expected " + std::string(kExample)};
     if (fields.size() != 5)
-        return {std::nullopt, "the strength code " + quoted(trimmed(text)) + " has " + std::to_string(fields.size()) +
+        return {std::nullopt, "the strength code " + quoted(trimmedBlanks(text)) + " has " + std::to_string(fields.size()) +
                                   (fields.size() == 1 ? " field" : " fields") +
                                   "; expected 5 separated by \"/\": number/pavement type/subgrade category/tire "
                                   "pressure/evaluation, " + std::string(kExample)};
