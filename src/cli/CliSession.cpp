@@ -1,22 +1,12 @@
 #include "cli/CliSession.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
+#include "engine/core/TextFields.h"
 #include "engine/library/LibraryLoading.h"
 
 namespace dunaro::cli {
-
-namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-}  // namespace
 
 Session::Session(const std::string& appFolder, const std::string& libraryFile, bool metric)
     : units(metric ? UnitSystem::metric() : UnitSystem::english()) {
@@ -43,7 +33,7 @@ int Session::findAircraft(const std::string& name) const {
     if (const int exact = findRecordByName(library, name)) return exact;
     int found = 0;
     for (int r = 1; r <= library.LibCount; ++r) {
-        if (groupOfRecord(library, r) == 0 || lower(library[r].ACName) != lower(name)) continue;
+        if (groupOfRecord(library, r) == 0 || !equalsIgnoringCase(library[r].ACName, name)) continue;
         if (found != 0) throw UsageError("the aircraft name \"" + name + "\" is ambiguous; give it with its letter case");
         found = r;
     }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/core/Blanks.h"
+#include "engine/core/TextFields.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/LineEnd.h"
 #include "engine/core/NumberFormat.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Blanks.h"
+#include "engine/core/TextFields.h"
 #include "engine/core/NumberFormat.h"
 
 namespace dunaro {
@@ -18,10 +18,6 @@ constexpr std::string_view kExample = "e.g. PCN 80/R/B/W/T";
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return upper(x) == upper(y); });
-}
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 

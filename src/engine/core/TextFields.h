@@ -1,0 +1,22 @@
+#pragma once
+// Fields of a text as a user types them: blanks (spaces and tabs) around them, letters in any case.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace dunaro {
+
+// The text without the spaces and tabs at its start and end.
+inline std::string_view trimmedBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The two texts are the same but for the case of their letters.
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace dunaro
