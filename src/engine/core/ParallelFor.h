@@ -26,4 +26,10 @@ inline void parallelFor(size_t n, const std::function<void(size_t)>& work, unsig
     parallelFor(n, work, ParallelOptions{threads, {}});
 }
 
+// Runs work once on a thread of its own while the calling thread calls whileWaiting (a window's
+// long computation, whose stop button stays clickable); throws what work threw.
+inline void runBesideCaller(const std::function<void()>& work, std::function<void()> whileWaiting) {
+    parallelFor(1, [&](size_t) { work(); }, ParallelOptions{1, std::move(whileWaiting)});
+}
+
 }  // namespace dunaro

@@ -156,21 +156,18 @@ void AcrWindow::computeClick() {
     setRunning(true);
     message("");
     view_.setText(AcrText::lblProgress, progress + "...");
-    ParallelOptions parallel;
-    parallel.threads = 1;
-    parallel.whileWaiting = [&] {
+    const auto whileWaiting = [&] {
         view_.setText(AcrText::lblProgress, progress + ": " + std::to_string(finished_.load()) + " of " + std::to_string(kRatings));
         view_.processEvents();
     };
     try {
-        parallelFor(
-            1,
-            [&](size_t) {
+        runBesideCaller(
+            [&] {
                 StopFlagControl control(stop_);
                 result = analyzeAcr(aircraft, AcrSettings{}, control,
                                     [this](acr::Pavement, acr::Category, const acr::AcrResult&) { ++finished_; });
             },
-            parallel);
+            whileWaiting);
     } catch (const AnalysisError& e) {
         message(cannotBeComputed(e.what()));
     } catch (const std::exception& e) {

@@ -243,16 +243,13 @@ void StrengthWindow::checkClick() {
     std::vector<CurvePoint> curve;
     const bool done = run("Checking " + aircraft.gear.ACName + " against " + strengthCodeText(*code), weights->size() + 1,
                           [&](const ParallelOptions& parallel) {
-                              ParallelOptions one = parallel;
-                              one.threads = 1;
-                              parallelFor(
-                                  1,
-                                  [&](size_t) {
+                              runBesideCaller(
+                                  [&] {
                                       StopFlagControl control(stop_);
                                       check = checkAircraft(aircraft, settings, *code, *weight, control);
                                       ++finished_;
                                   },
-                                  one);
+                                  parallel.whileWaiting);
                               curve = ratingCurve(aircraft, settings, rating, *weights, {parallel, &stop_, &finished_});
                           });
     if (!done) return;
