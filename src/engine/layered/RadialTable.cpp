@@ -54,7 +54,7 @@ RadialBasis::RadialBasis(double maxRadius_mm, double reach_mm, double minDepth_m
 }
 
 RadialTable::RadialTable(const Structure& s, const RadialBasis& basis, double z_mm, Side side, double radius_mm)
-    : basis_(&basis), radius_(radius_mm), depth_(z_mm) {
+    : basis_(&basis), radius_(radius_mm) {
     checkStructure(s);
     require(std::isfinite(radius_mm) && radius_mm > 0 && radius_mm <= basis.maxRadius_ * (1 + kRelativeSlack));
     DepthKernel kernel(s, z_mm, side);

@@ -45,7 +45,6 @@ public:
     double maxRadius_mm() const { return maxRadius_; }
     double reach_mm() const { return reach_; }
     double minDepth_mm() const { return minDepth_; }
-    double spacing_mm() const { return spacing_; }
     int gridPoints() const { return points_; }
     int nodeCount() const { return static_cast<int>(nodes_.size()); }
 
@@ -69,7 +68,6 @@ public:
     AxisymmetricField at(double r_mm) const;
 
     double radius_mm() const { return radius_; }
-    double depth_mm() const { return depth_; }
     double reach_mm() const { return basis_->reach_mm(); }
     // The material of the points (for the strains).
     double modulus_mpa() const { return modulus_; }
@@ -77,7 +75,7 @@ public:
 
 private:
     const RadialBasis* basis_ = nullptr;
-    double radius_ = 0, depth_ = 0, modulus_ = 0, poisson_ = 0;
+    double radius_ = 0, modulus_ = 0, poisson_ = 0;
     bool surface_ = false;
     std::vector<AxisymmetricField> values_;  // grid points -2, -1, 0, 1, ... (the first two mirrored)
 };
