@@ -1,6 +1,7 @@
 #include "engine/slab/PccSearch.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -246,10 +247,10 @@ double PccSearch::WheelEdgeContribution(double dy, double dx) {
     PccLoadCase offsetSingle = single;
     if (loadCase.PHIE != 0) {
         offsetSingle.EdgeOffset = dx;
-        return EdgeStress(dualTandem) - layoutStress(dual) - EdgeStress(offsetSingle);
+        return EdgeStress(dualTandem, prints_) - layoutStress(dual) - EdgeStress(offsetSingle, prints_);
     }
     offsetSingle.EdgeOffset = dy;
-    return EdgeStress(dualTandem) - layoutStress(tandem) - EdgeStress(offsetSingle);
+    return EdgeStress(dualTandem, prints_) - layoutStress(tandem) - EdgeStress(offsetSingle, prints_);
 }
 
 double PccSearch::layoutStress(const PccLoadCase& c) {
@@ -265,9 +266,48 @@ double PccSearch::layoutStress(const PccLoadCase& c) {
     const std::array<double, 6> key = {c.G, c.EdgeOffset, c.XNA, c.XNC, c.XLA, c.XLC};
     const auto known = memo_.find(key);
     if (known != memo_.end()) return known->second;
-    const double stress = EdgeStress(c);
+    const double stress = EdgeStress(c, prints_);
     memo_.emplace(key, stress);
     return stress;
+}
+
+double PccSearch::PrintMemory::integrate(double zc, double wc, double a, double b, double phi) {
+    if (a != a_ || b != b_ || phi != phi_) {
+        known_.clear();
+        rows_.clear();
+        columns_.clear();
+        nextColumns_ = 0;
+        a_ = a, b_ = b, phi_ = phi;
+    }
+    // By the centre's bits: the same centre is the same print (and a centre of -0 another one).
+    const std::pair key{std::bit_cast<uint64_t>(zc), std::bit_cast<uint64_t>(wc)};
+    if (const auto k = known_.find(key); k != known_.end()) return k->second;
+    const double integral = phi == 0 ? integratePrint(rowsOf(wc, a), columnsOf(zc, b)) : IntegratePrint(zc, wc, a, b, phi);
+    known_.emplace(key, integral);
+    return integral;
+}
+
+const PrintRows& PccSearch::PrintMemory::rowsOf(double wc, double a) {
+    const uint64_t key = std::bit_cast<uint64_t>(wc);
+    for (const auto& [k, rows] : rows_)
+        if (k == key) return rows;
+    rows_.emplace_back(key, printRows(wc, a));
+    return rows_.back().second;
+}
+
+const PrintColumns& PccSearch::PrintMemory::columnsOf(double zc, double b) {
+    constexpr size_t kLatest = 16;
+    const uint64_t key = std::bit_cast<uint64_t>(zc);
+    for (const auto& [k, columns] : columns_)
+        if (k == key) return columns;
+    if (columns_.size() < kLatest) {
+        columns_.emplace_back(key, printColumns(zc, b));
+        return columns_.back().second;
+    }
+    auto& oldest = columns_[nextColumns_];
+    nextColumns_ = (nextColumns_ + 1) % kLatest;
+    oldest = {key, printColumns(zc, b)};
+    return oldest.second;
 }
 
 }  // namespace dunaro

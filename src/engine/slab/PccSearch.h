@@ -5,8 +5,12 @@
 // evaluations by superposition, wheel by wheel, and maximises it over the gear's position along
 // the edge (golden-section search), for travel perpendicular and parallel to the edge.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/slab/EdgeStress.h"
 #include "engine/core/Limits.h"
@@ -115,6 +119,35 @@ private:
     // The layouts' stresses at memoH_ and memoPhie_, by load, edge offset, wheel counts and spacings.
     std::map<std::array<double, 6>, double> memo_;
     double memoH_ = -1, memoPhie_ = -1;
+
+    // The influence integrals of the prints at one print size and orientation, by their centres:
+    // the layouts of the wheels and positions share many of their prints (a dual tandem's two
+    // prints on the reference wheel's line across the travel are its tandem's, the single offset
+    // along the edge is one print of a dual). Travelling perpendicular to the edge (the layouts
+    // not turned) prints share their rows or their columns too (PrintRows, PrintColumns): the
+    // rows of a few distances from the edge serve every position, the columns of a position
+    // along the edge every wheel at it.
+    class PrintMemory final : public PrintIntegrals {
+    public:
+        double integrate(double zc, double wc, double a, double b, double phi) override;
+
+    private:
+        struct CentreHash {
+            size_t operator()(const std::pair<uint64_t, uint64_t>& c) const {
+                return std::hash<uint64_t>()(c.first * 0x9E3779B97F4A7C15ull ^ c.second);
+            }
+        };
+        const PrintRows& rowsOf(double wc, double a);
+        const PrintColumns& columnsOf(double zc, double b);
+
+        std::unordered_map<std::pair<uint64_t, uint64_t>, double, CentreHash> known_;
+        std::vector<std::pair<uint64_t, PrintRows>> rows_;
+        // The columns of the latest few positions along the edge, the oldest replaced first.
+        std::vector<std::pair<uint64_t, PrintColumns>> columns_;
+        size_t nextColumns_ = 0;
+        double a_ = -1, b_ = -1, phi_ = -1;
+    };
+    PrintMemory prints_;
 };
 
 }  // namespace dunaro
