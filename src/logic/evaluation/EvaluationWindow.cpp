@@ -406,8 +406,9 @@ void EvaluationWindow::trafficEdited(int row, TrafficColumn column, const std::s
         fault = "\"" + text + "\" is not a number.";
     } else if (column == TrafficColumn::Weight) {
         setTypedWeight(edited, *value, metric_);
-        const WeightRange range = grossWeightRange(edited.record.GrossWeight);
-        if (!range.holds(edited.grossWeightLb()))
+        if (const std::optional<std::string> noWeight = recordWeightFault(edited.record.GrossWeight))
+            fault = *noWeight + ".";
+        else if (const WeightRange range = grossWeightRange(edited.record.GrossWeight); !range.holds(edited.grossWeightLb()))
             fault = "the gross weight must lie between " + weightText(range.lowestLb, u) + " and " + weightText(range.highestLb, u) +
                     ", a tenth to ten times the record's.";
     } else if (column == TrafficColumn::Departures) {
@@ -439,6 +440,9 @@ void EvaluationWindow::addClick() {
     if (!picked || *picked >= records.size()) return;
     TrafficRow row;
     const int record = records[*picked];
+    // A record of 0 lb or less (a user's library) gives no weight to take the aircraft at.
+    if (const std::optional<std::string> fault = recordWeightFault(lib[record].GrossWeight))
+        return message(lib[record].ACName + " is not added: " + *fault + ".");
     row.record = lib[record];
     row.externalGroup = groupOfRecord(lib, record) == lib.LibExternalGroup;
     row.grossWeight = row.record.GrossWeight;
@@ -466,6 +470,8 @@ void EvaluationWindow::pasteClick() {
     if (const auto* fault = std::get_if<std::string>(&pasted)) return message("Nothing pasted. " + *fault);
     const auto& rows = std::get<std::vector<TrafficRow>>(pasted);
     for (const TrafficRow& row : rows) {
+        if (const std::optional<std::string> fault = recordWeightFault(row.record.GrossWeight))
+            return message("Nothing pasted. " + row.record.ACName + ": " + *fault + ".");
         if (const std::optional<InputFault> fault = checkTrafficRow(row))
             return message("Nothing pasted. " + row.record.ACName + ": the " + rowFieldName(fault->key) + " " + fault->problem + ".");
     }

@@ -400,6 +400,30 @@ TEST_F(EvaluationWindowTest, ARowFollowsItsAircraftInTheLibrary) {
     EXPECT_EQ(view.traffic.cells[4][0], "A300-B2 SB");
 }
 
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the window
+// says so as the check does, not as a range of negative weights; such a record is not added.
+TEST_F(EvaluationWindowTest, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    fiveAircraft();
+    AircraftRecord& b737 = app.state.library[findRecordByName(app.state.library, "B737-800")];
+    for (const float record : {-100000.0f, 0.0f}) {
+        b737.GrossWeight = record;
+        const std::string fault = "the record's gross weight of " + formatNumber(record, "#,###,##0") + " lbs is not a weight greater than 0.";
+        window->activate();  // the row takes the record as the library now has it
+        window->trafficEdited(0, TrafficColumn::Weight, "150,000");
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Row 1 (B737-800): " + fault + " The cell shows its value as before.");
+        window->evaluateClick();
+        EXPECT_FALSE(window->result());
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Traffic[0].gross_weight_lb: B737-800: " + fault);
+        view.clipboard = "B737-800\t150,000\t100\n";
+        window->pasteClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Nothing pasted. B737-800: " + fault);
+        view.pick = "B737-800";
+        window->addClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "B737-800 is not added: " + fault);
+        EXPECT_EQ(view.traffic.cells.size(), 5u);
+    }
+}
+
 // ---- The PCR
 
 struct PcrWindowTest : EvaluationWindowTest {
