@@ -3,14 +3,71 @@
 // file as it was.
 //
 // With DUNARO_SCREENSHOT_DIR set, the test also saves the PDF (report-layout.pdf) into that folder.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "qt/QtReportRenderer.h"
 
 namespace dunaro {
+
+namespace {
+
+// An A4 PDF writer whose pages are recorded instead of written: the texts drawn on each, in order.
+class TextPages : public QPdfWriter {
+public:
+    TextPages() : QPdfWriter(&sink_) {
+        setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(16, 14, 16, 12), QPageLayout::Millimeter));
+        setResolution(300);
+    }
+    bool newPage() override {
+        pages.emplace_back();
+        return true;
+    }
+    // The page whose texts hold text; -1 when none does.
+    int pageOf(const QString& text) const {
+        for (size_t i = 0; i < pages.size(); ++i)
+            for (const QString& s : pages[i])
+                if (s.contains(text)) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::vector<std::vector<QString>> pages{1};
+
+protected:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+private:
+    class Recorder : public QPaintEngine {
+    public:
+        explicit Recorder(TextPages& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { owner_.pages.back().push_back(item.text()); }
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        Type type() const override { return User; }
+
+    private:
+        TextPages& owner_;
+    };
+    QBuffer sink_;
+    mutable Recorder engine_{*this};
+};
+
+}  // namespace
 
 class ReportRendererTest : public QObject {
     Q_OBJECT
@@ -61,6 +118,36 @@ private slots:
         QVERIFY2(pages(many) >= 5, qPrintable(QString::number(pages(many))));
         const QByteArray dump = qgetenv("DUNARO_SCREENSHOT_DIR");
         if (!dump.isEmpty()) QFile::copy(many, QDir(QString::fromLocal8Bit(dump)).filePath("report-layout.pdf"));
+    }
+
+    // A table's note is never left alone at the top of a page: whatever the number of rows, the
+    // note is on the page of the table's last row, and every row is drawn once.
+    void aTablesNoteStaysWithItsLastRow() {
+        int carried = 0;  // tables whose last row went on to the next page with the note
+        for (int rows = 30; rows <= 130; ++rows) {
+            ReportDocument doc = document(0, 0);
+            doc.blocks.resize(3);  // the heading, the paragraph and the verdict
+            ReportTable t;
+            t.title = "Weights";
+            t.columns = {"Aircraft", "Max. weight"};
+            for (int i = 0; i < rows; ++i) t.rows.push_back({"Row " + std::to_string(i) + " aircraft", std::to_string(1000 + i)});
+            t.note = "The note of the weights table, under its last row.";
+            doc.add(t);
+            TextPages pages;
+            QVERIFY(renderReport(pages, doc));
+            const int note = pages.pageOf("The note of the weights table");
+            const int last = pages.pageOf("Row " + QString::number(rows - 1) + " aircraft");
+            QVERIFY2(note >= 0 && note == last, qPrintable(QString("%1 rows: the note on page %2, the last row on page %3")
+                                                               .arg(rows).arg(note + 1).arg(last + 1)));
+            for (int i = 0; i < rows; ++i) {
+                int drawn = 0;
+                for (const std::vector<QString>& page : pages.pages)
+                    for (const QString& text : page) drawn += text == QString("Row %1 aircraft").arg(i) ? 1 : 0;
+                QCOMPARE(drawn, 1);
+            }
+            if (pages.pageOf("Row " + QString::number(rows - 2) + " aircraft") < last) ++carried;
+        }
+        QVERIFY(carried > 0);  // the rows tried include the case the note would have been alone
     }
 
     void aPdfThatCannotBeWrittenLeavesTheOldFile() {
