@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,17 +13,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/QtChartView.h"
+#include "qt/QtReportLines.h"
 #include "qt/QtReportRenderer.h"
 #include "qt/QtText.h"
 
@@ -97,7 +97,7 @@ void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
 }  // namespace
 
 QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
-    : QtEvaluationWindowBase(parent), report_(new QPlainTextEdit(this)), traffic_(new QTableWidget(this)),
+    : QtEvaluationWindowBase(parent), report_(new QTextBrowser(this)), traffic_(new QTableWidget(this)),
       layers_(new QTableWidget(this)), results_(new QTableWidget(this)), pages_(new QTabWidget(this)),
       pavementPages_(new QStackedWidget(this)), shares_(new QtChartView(this)), curve_(new QtChartView(this)),
       pcrChart_(new QtChartView(this)) {
@@ -271,11 +271,7 @@ QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
     result->setWordWrap(true);
 
     report_->setObjectName("txtReport");
-    report_->setReadOnly(true);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(9);
-    report_->setFont(fixed);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUpReportLines(*report_);
     results_->setObjectName("grdResults");
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -346,15 +342,9 @@ void QtEvaluationWindow::setChoice(EvaluationChoice c, int index) {
 
 void QtEvaluationWindow::setChoiceEnabled(EvaluationChoice c, bool enabled) { choices_.at(c)->setEnabled(enabled); }
 
-void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) {
-    if (t == EvaluationText::txtReport) report_->setPlainText(toQt(text));
-    else labels_.at(t)->setText(toQt(text));
-}
+void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) { labels_.at(t)->setText(toQt(text)); }
 
-std::string QtEvaluationWindow::text(EvaluationText t) const {
-    if (t == EvaluationText::txtReport) return report_->toPlainText().toStdString();
-    return labels_.at(t)->text().toStdString();
-}
+std::string QtEvaluationWindow::text(EvaluationText t) const { return labels_.at(t)->text().toStdString(); }
 
 void QtEvaluationWindow::setEnabled(EvaluationButton b, bool enabled) { buttons_.at(b)->setEnabled(enabled); }
 bool QtEvaluationWindow::isEnabled(EvaluationButton b) const { return buttons_.at(b)->isEnabled(); }
@@ -373,6 +363,8 @@ std::vector<int> QtEvaluationWindow::selectedTrafficRows() const {
 }
 
 void QtEvaluationWindow::setResults(const EvaluationTable& table) { fillTable(results_, table, false); }
+
+void QtEvaluationWindow::setSummary(const std::vector<ReportField>& lines) { showReportLines(*report_, lines); }
 
 void QtEvaluationWindow::setPcrPavementShown(bool pcr) {
     // The pavement takes the height of the page shown, not of the taller one.

@@ -5,6 +5,7 @@
 //
 // With DUNARO_SCREENSHOT_DIR set, the test also saves pictures of the window (evaluation.png,
 // evaluation-shares.png, evaluation-curve.png) into that folder.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -107,6 +110,15 @@ private slots:
         click("cmdEvaluate");  // the run ends before the click returns
         QVERIFY2(label("lblCode").startsWith("PCN ") && label("lblCode").endsWith("/F/C/X/T"), qPrintable(label("lblCode")));
         QVERIFY2(label("lblResult").contains("critical aircraft B777-300 ER (row 3)"), qPrintable(label("lblResult")));
+        // The summary's lines wrap with the box, at any width: none is cut at its right edge.
+        auto* summary = find<QAbstractScrollArea>("txtReport");
+        const int shownWidth = window().width();
+        for (const int width : {shownWidth, 700, shownWidth}) {
+            window().resize(width, window().height());
+            QCoreApplication::processEvents();
+            QCOMPARE(summary->horizontalScrollBar()->maximum(), 0);
+        }
+        QVERIFY(find<QTextEdit>("txtReport")->toPlainText().contains("Critical aircraft:"));
         auto* results = find<QTableWidget>("grdResults");
         QCOMPARE(results->rowCount(), 5);
         QVERIFY(results->item(2, 1)->font().bold());

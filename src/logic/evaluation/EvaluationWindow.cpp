@@ -665,7 +665,7 @@ void EvaluationWindow::showResults() {
     if (!result_ || !resultInput_) {
         view_.setText(EvaluationText::lblCode, "");
         view_.setText(EvaluationText::lblResult, "No result yet: click Evaluate.");
-        view_.setText(EvaluationText::txtReport, "");
+        view_.setSummary({});
         view_.setResults({});
         view_.setShareChart({});
         view_.setDamageCurve({});
@@ -678,7 +678,7 @@ void EvaluationWindow::showResults() {
     view_.setText(EvaluationText::lblResult, std::string(methodName(r.method)) + " " + formatNumber(r.value, "0.00") +
                                                  " computed; CDF " + cdfText(r.cdf) + "; critical aircraft " +
                                                  c.aircraft + " (row " + std::to_string(r.criticalRow + 1) + ")");
-    view_.setText(EvaluationText::txtReport, reportText(evaluationSummary(*resultInput_, r, u), "\n"));
+    view_.setSummary(evaluationSummaryLines(*resultInput_, r, u));
     view_.setResults(tableOf(evaluationTable(r, u), static_cast<int>(r.criticalRow)));
 
     view_.setShareChart(damageShareChart(r));

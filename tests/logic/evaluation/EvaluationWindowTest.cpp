@@ -109,7 +109,7 @@ TEST_F(EvaluationWindowTest, FiveAircraftGiveTheCodeOfTheEngine) {
     EXPECT_EQ(window->result()->value, e.value);
     EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
     EXPECT_EQ(shown(EvaluationText::lblResult).rfind("PCN " + formatNumber(e.value, "0.00") + " computed; CDF ", 0), 0u);
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Critical aircraft:"), std::string::npos);
+    EXPECT_EQ(view.summaryLine("Critical aircraft").rfind(e.rows[e.criticalRow].aircraft + " (row ", 0), 0u);
     ASSERT_EQ(view.results.cells.size(), 5u);
     EXPECT_EQ(view.results.markedRow, static_cast<int>(e.criticalRow));
     // The chart of the shares: one bar per row, the critical one set apart.
@@ -486,8 +486,8 @@ TEST_F(PcrWindowTest, TheAcrReferencePavementOfANewUsersPcr) {
     EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
     EXPECT_EQ(shown(EvaluationText::lblCode).substr(0, 4), "PCR ");
     EXPECT_EQ(e.code.subgrade, 'C');
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Critical strip:"), std::string::npos);
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Layer 2:"), std::string::npos);
+    EXPECT_NE(view.summaryLine("Critical strip"), "");
+    EXPECT_NE(view.summaryLine("Layer 2"), "");
 
     // The damage across the wander: a line per aircraft that does damage, their sum bold, the
     // critical strip marked where the sum is the traffic's CDF.
