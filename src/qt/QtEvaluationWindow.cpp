@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -71,6 +72,10 @@ std::optional<size_t> pickFrom(QWidget* parent, const std::vector<std::string>& 
 }
 
 void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
+    // The same rows again (a cell edited): the cell the user is in and the part of the table shown
+    // stay, so that the next keys go on from there.
+    const bool sameRows = w->rowCount() == static_cast<int>(t.cells.size());
+    const int row = w->currentRow(), column = w->currentColumn(), scrolled = w->verticalScrollBar()->value();
     w->clear();
     w->setColumnCount(static_cast<int>(t.titles.size()));
     w->setRowCount(static_cast<int>(t.cells.size()));
@@ -92,6 +97,10 @@ void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
             w->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     w->resizeColumnsToContents();
+    if (sameRows && row >= 0 && row < w->rowCount() && column >= 0 && column < w->columnCount()) {
+        w->setCurrentCell(row, column);
+        w->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 }  // namespace

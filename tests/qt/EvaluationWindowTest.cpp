@@ -247,6 +247,35 @@ private slots:
         QCOMPARE(seen, QDir(dir.path()).absolutePath());
     }
 
+    // The departures of several rows typed one under the other from the keyboard (type, Enter,
+    // Down): each edit fills the table again, and the next keys go on in the cell below, not
+    // into the aircraft column where they would be lost.
+    void departuresTypedDownTheColumnAreAllKept() {
+        add("737-800", "0", "0");
+        add("A320-200 Twin", "0", "0");
+        add("B747-400", "0", "0");
+        auto* traffic = find<QTableWidget>("grdTraffic");
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        traffic->setFocus();
+        traffic->setCurrentCell(0, 2);
+        // Each key to the widget with the focus: the table, or the cell's editor it opened.
+        const auto key = [](Qt::Key k) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            QTest::keyClick(focus, k);
+            QCoreApplication::processEvents();
+        };
+        for (const char* departures : {"5000", "4000", "300"}) {
+            for (const char* c = departures; *c != 0; ++c) key(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+            key(Qt::Key_Return);
+            key(Qt::Key_Down);
+        }
+        QCOMPARE(traffic->item(0, 2)->text(), QString("5,000"));
+        QCOMPARE(traffic->item(1, 2)->text(), QString("4,000"));
+        QCOMPARE(traffic->item(2, 2)->text(), QString("300"));
+    }
+
     void unsavedChangesAreAskedAboutOnClose() {
         type("txtThickness", "30");
         dialogs_.answers = {Answer::Cancel};
