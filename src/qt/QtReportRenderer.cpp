@@ -354,7 +354,7 @@ private:
         } else {
             panels.push_back(c);
         }
-        const double height = c.bars.empty() ? page_.width() * 0.62 : page_.width() * 0.55;
+        const double height = page_.width() * 0.62;
         for (const Chart& panel : panels) {
             const double h = std::min(height, bottom() - firstY());
             need(h);

@@ -150,6 +150,29 @@ private slots:
         QVERIFY(carried > 0);  // the rows tried include the case the note would have been alone
     }
 
+    // Bars named by the library's longest names, which differ only at their ends ("... Body" and
+    // "... Wing"), are named in full under the axis.
+    void everyBarIsNamedInFull() {
+        const QStringList names = {"A380-800 WV001 Body", "A380-800 WV001 Wing", "B747-200B Combi Mixed",
+                                   "F28 Friendship Mk1000LPT", "F28 Friendship Mk1000HTP", "12 F28 Friendship Mk1000LPT"};
+        for (const int bars : {6, 40, 135}) {
+            ReportDocument doc = document(0, 0);
+            doc.blocks.clear();
+            Chart c;
+            c.title = "Bars";
+            c.y = niceAxis("Ratio", 0, 1.2, 6, true);
+            for (int i = 0; i < bars; ++i)
+                c.bars.push_back({names[i % names.size()].toStdString(), 0.5, Tone::Good});
+            doc.add(ReportChart{c});
+            TextPages pages;
+            QVERIFY(renderReport(pages, doc));
+            int named = 0;
+            for (const std::vector<QString>& page : pages.pages)
+                for (const QString& text : page) named += names.contains(text) ? 1 : 0;
+            QCOMPARE(named, bars);
+        }
+    }
+
     void aPdfThatCannotBeWrittenLeavesTheOldFile() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
