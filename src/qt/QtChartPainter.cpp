@@ -246,8 +246,9 @@ void paintChart(QPainter& p, const QRectF& area, const Chart& c, double fontPt) 
             p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
             const QString label = toQt(t.label);
             const double w = ink.width(label);
-            // Inside the chart's area, and never into the label before.
-            const double left = std::min(x - w / 2, area.right() - w - pad / 2);
+            // Inside the chart's area, right of the y axis's numbers (the lowest sits at the
+            // corner), and never into the label before.
+            const double left = std::min(std::max(x - w / 2, plot.left() - tick), area.right() - w - pad / 2);
             if (left < lastRight + pad) continue;
             p.drawText(QRectF(left, plot.bottom() + tick, w, h), Qt::AlignCenter, label);
             lastRight = left + w;

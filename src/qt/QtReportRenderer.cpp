@@ -150,8 +150,10 @@ private:
                 const ReportField& f = t.fields[i];
                 const double x = page_.left() + c * column;
                 const double w = column - labelWidth - pt(8);
-                const double h = std::max(metrics(label).height(), wrappedHeight(toQt(f.value), value, w));
-                text(QRectF(x, y_, labelWidth, h), Qt::AlignLeft | Qt::AlignTop, toQt(f.label + ":"), label);
+                // A label wider than its column wraps there, never into its value.
+                const double labelRoom = labelWidth - pt(4);
+                const double h = std::max(wrappedHeight(toQt(f.label + ":"), label, labelRoom), wrappedHeight(toQt(f.value), value, w));
+                text(QRectF(x, y_, labelRoom, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, toQt(f.label + ":"), label);
                 text(QRectF(x + labelWidth, y_, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, toQt(f.value), value);
                 rowHeight = std::max(rowHeight, h);
             }

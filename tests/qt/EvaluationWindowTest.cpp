@@ -31,8 +31,10 @@
 #include "qt/DesktopProgram.h"
 #include "qt/QtChartView.h"
 #include "qt/QtFileDialogs.h"
+#include "qt/QtReportRenderer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StartedProgram.h"
+#include "support/TextPages.h"
 #include "support/WidgetLookup.h"
 
 namespace dunaro {
@@ -74,6 +76,14 @@ private:
         traffic->item(row, 2)->setText(departures);  // as the user's edit of the cell leaves it
         QCoreApplication::processEvents();           // the window takes the edit once the cell is left
         QCOMPARE(traffic->item(row, 2)->text(), shown);
+    }
+
+    // The report laid out on A4 pages: no text on a page runs into another.
+    static void expectNoOverlaps(const ReportDocument& report) {
+        testing::TextPages pages;
+        QVERIFY(renderReport(pages, report));
+        for (size_t i = 0; i < pages.pages.size(); ++i)
+            QVERIFY2(pages.overlap(i).isEmpty(), qPrintable(QString("page %1: ").arg(i + 1) + pages.overlap(i)));
     }
 
 private slots:
@@ -165,6 +175,7 @@ private slots:
                                 ? QDir(qEnvironmentVariable("DUNARO_SCREENSHOT_DIR")).filePath("evaluation.pdf")
                                 : dir.filePath("apron.pdf");
         QVERIFY(window().printReport(app_->program.evaluation().report(), pdf.toStdString()));
+        expectNoOverlaps(app_->program.evaluation().report());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF-"));
@@ -223,6 +234,7 @@ private slots:
                                 ? QDir(qEnvironmentVariable("DUNARO_SCREENSHOT_DIR")).filePath("evaluation-pcr.pdf")
                                 : dir.filePath("runway.pdf");
         QVERIFY(window().printReport(app_->program.evaluation().report(), pdf.toStdString()));
+        expectNoOverlaps(app_->program.evaluation().report());
     }
 
     // Open... and Import CSV... ask in the folder of the last file saved or opened, as the save

@@ -3,71 +3,16 @@
 // file as it was.
 //
 // With DUNARO_SCREENSHOT_DIR set, the test also saves the PDF (report-layout.pdf) into that folder.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QPaintEngine>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 
 #include "qt/QtReportRenderer.h"
+#include "support/TextPages.h"
 
 namespace dunaro {
 
-namespace {
-
-// An A4 PDF writer whose pages are recorded instead of written: the texts drawn on each, in order.
-class TextPages : public QPdfWriter {
-public:
-    TextPages() : QPdfWriter(&sink_) {
-        setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(16, 14, 16, 12), QPageLayout::Millimeter));
-        setResolution(300);
-    }
-    bool newPage() override {
-        pages.emplace_back();
-        return true;
-    }
-    // The page whose texts hold text; -1 when none does.
-    int pageOf(const QString& text) const {
-        for (size_t i = 0; i < pages.size(); ++i)
-            for (const QString& s : pages[i])
-                if (s.contains(text)) return static_cast<int>(i);
-        return -1;
-    }
-
-    std::vector<std::vector<QString>> pages{1};
-
-protected:
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-private:
-    class Recorder : public QPaintEngine {
-    public:
-        explicit Recorder(TextPages& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { owner_.pages.back().push_back(item.text()); }
-        void drawRects(const QRectF*, int) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawEllipse(const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPoints(const QPointF*, int) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        Type type() const override { return User; }
-
-    private:
-        TextPages& owner_;
-    };
-    QBuffer sink_;
-    mutable Recorder engine_{*this};
-};
-
-}  // namespace
 
 class ReportRendererTest : public QObject {
     Q_OBJECT
@@ -133,7 +78,7 @@ private slots:
             for (int i = 0; i < rows; ++i) t.rows.push_back({"Row " + std::to_string(i) + " aircraft", std::to_string(1000 + i)});
             t.note = "The note of the weights table, under its last row.";
             doc.add(t);
-            TextPages pages;
+            testing::TextPages pages;
             QVERIFY(renderReport(pages, doc));
             const int note = pages.pageOf("The note of the weights table");
             const int last = pages.pageOf("Row " + QString::number(rows - 1) + " aircraft");
@@ -164,13 +109,32 @@ private slots:
             for (int i = 0; i < bars; ++i)
                 c.bars.push_back({names[i % names.size()].toStdString(), 0.5, Tone::Good});
             doc.add(ReportChart{c});
-            TextPages pages;
+            testing::TextPages pages;
             QVERIFY(renderReport(pages, doc));
             int named = 0;
             for (const std::vector<QString>& page : pages.pages)
                 for (const QString& text : page) named += names.contains(text) ? 1 : 0;
             QCOMPARE(named, bars);
         }
+    }
+
+    // The title block's labels and values in two columns: a long label wraps in its column
+    // instead of running into its value.
+    void theTitleBlocksLabelsNeverRunIntoTheirValues() {
+        ReportDocument doc;
+        doc.titleBlock = {"Pavement Strength", "The ACN of B737-700 against gross weight", programTitle(), "2024-05-01 14:03",
+                          {{"Aircraft", "B737-700, the library record"},
+                           {"Main window's gross weight", "155,000 lbs"},
+                           {"Weights", "11 weights, 77,500 lbs to 155,000 lbs"},
+                           {"Rating", "ACN, alphas before 2006"},
+                           {"Units", "lbs, psi (English)"}}};
+        testing::TextPages pages;
+        QVERIFY(renderReport(pages, doc));
+        QVERIFY(pages.pageOf("155,000 lbs") == 0);
+        QVERIFY2(pages.overlap(0).isEmpty(), qPrintable(pages.overlap(0)));
+        testing::TextPages all;
+        QVERIFY(renderReport(all, document(200, 135)));
+        for (size_t i = 0; i < all.pages.size(); ++i) QVERIFY2(all.overlap(i).isEmpty(), qPrintable(QString::number(i) + ": " + all.overlap(i)));
     }
 
     void aPdfThatCannotBeWrittenLeavesTheOldFile() {
