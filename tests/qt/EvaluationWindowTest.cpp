@@ -290,7 +290,11 @@ private slots:
 
     void unsavedChangesAreAskedAboutOnClose() {
         type("txtThickness", "30");
-        dialogs_.answers = {Answer::Cancel};
+        dialogs_.answers = {Answer::Cancel, Answer::Cancel};
+        const size_t asked = dialogs_.boxes.size();
+        QTest::keyClick(&window(), Qt::Key_Escape);  // Esc closes the window as Close does
+        QCOMPARE(dialogs_.boxes.size(), asked + 1);
+        QVERIFY(window().isVisible());
         window().close();
         QVERIFY(window().isVisible());
         QCOMPARE(dialogs_.boxes.back().buttons, Buttons::YesNoCancel);

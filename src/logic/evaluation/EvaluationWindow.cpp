@@ -660,6 +660,11 @@ void EvaluationWindow::evaluateClick() {
 
 void EvaluationWindow::stopClick() { stop_ = true; }
 
+void EvaluationWindow::escape() {
+    if (running_) stop_ = true;
+    else view_.closeWindow();
+}
+
 void EvaluationWindow::showResults() {
     const UnitSystem u = units();
     if (!result_ || !resultInput_) {

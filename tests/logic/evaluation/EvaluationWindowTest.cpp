@@ -326,6 +326,16 @@ TEST_F(EvaluationWindowTest, AStoppedRunShowsNoResult) {
     EXPECT_FALSE(window->running());
     EXPECT_TRUE(view.isEnabled(EvaluationButton::cmdEvaluate));
     EXPECT_EQ(shown(EvaluationText::lblProgress), "");
+
+    // Esc stops a run as Stop does, and asks the window to close when none runs.
+    view.onEvents = [&] { window->escape(); };
+    window->evaluateClick();
+    view.onEvents = nullptr;
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "Stopped; the window shows no result.");
+    EXPECT_FALSE(view.closed);
+    window->escape();
+    EXPECT_TRUE(view.closed);
 }
 
 TEST_F(EvaluationWindowTest, ExportsNameWhatTheyWereComputedFrom) {
