@@ -812,7 +812,10 @@ void EvaluationWindow::exportTrafficClick() {
 }
 
 ReportDocument EvaluationWindow::report() const {
-    return evaluationDocument({*resultInput_, *result_, curve_, path_, resultTime_, metric_});
+    // Any edit clears the result: changes not saved now were there when it was computed, and the
+    // file does not hold what it was computed from.
+    const std::string file = path_.empty() || !modified_ ? path_ : path_ + " (with changes not saved)";
+    return evaluationDocument({*resultInput_, *result_, curve_, file, resultTime_, metric_});
 }
 
 void EvaluationWindow::exportCsvClick() {

@@ -178,6 +178,24 @@ TEST_F(EvaluationWindowTest, SavedAndOpenedAgain) {
     EXPECT_FALSE(window->modified());
     EXPECT_EQ(view.title, "Pavement Evaluation - apron.json");
     EXPECT_TRUE(window->result());  // saving changes no input
+    const auto fileField = [&] {
+        for (const ReportField& f : window->report().titleBlock.fields)
+            if (f.label == "File") return f.value;
+        return std::string();
+    };
+    EXPECT_EQ(fileField(), path("apron.json"));
+
+    // A result of inputs the file does not hold (changed since it was saved) names the file as such.
+    window->trafficEdited(0, TrafficColumn::Departures, "5100");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    EXPECT_EQ(fileField(), path("apron.json") + " (with changes not saved)");
+    EXPECT_EQ(window->report().titleBlock.subject,
+              shown(EvaluationText::lblCode) + " by technical evaluation of " + path("apron.json") + " (with changes not saved)");
+    window->trafficEdited(0, TrafficColumn::Departures, "5000");
+    window->evaluateClick();
+    window->saveClick();
+    EXPECT_EQ(fileField(), path("apron.json"));
 
     // A new window opens the file as it was written.
     testing::FakeEvaluationView other;
