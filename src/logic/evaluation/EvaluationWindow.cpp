@@ -21,6 +21,7 @@
 #include "logic/evaluation/PastedTraffic.h"
 #include "logic/main/FileErrorBox.h"
 #include "logic/main/InputNumber.h"
+#include "logic/main/RatedAircraft.h"
 #include "logic/main/RunSupport.h"
 #include "logic/report/ReportText.h"
 
@@ -353,7 +354,8 @@ void EvaluationWindow::acrReferenceClick() {
     const acr::Category category = acr::kAllCategories[std::clamp(view_.choice(EvaluationChoice::cboAcrCategory), 0, 3)];
     const acr::Pavement type = flexible() ? acr::Pavement::Flexible : acr::Pavement::Rigid;
     const AnalysisAircraft aircraft = analysisAircraftOf(state_);
-    const std::string name = aircraft.gear.ACName;
+    // The gear on screen, as the ACR window rates it: said so when it is not the library's.
+    const std::string name = gearNameAsEdited(aircraft.gear.ACName, GearChanged(state_, state_.ACNMode));
     acr::AcrOptions options;
     options.flexible = type == acr::Pavement::Flexible;
     options.rigid = !options.flexible;

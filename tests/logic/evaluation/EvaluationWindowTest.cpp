@@ -561,6 +561,24 @@ TEST_F(PcrWindowTest, TheAcrReferencePavementOfANewUsersPcr) {
     EXPECT_EQ(charts, 3);
 }
 
+// The reference pavement is the gear's on screen: one edited in the main window is named as such.
+TEST_F(PcrWindowTest, TheReferencePavementOfAGearAsEditedIsNamedAsSuch) {
+    choose(EvaluationChoice::cboRating, 1);
+    reference("B737-800", 1);
+    const std::vector<std::vector<std::string>> library = view.layers.cells;
+    EXPECT_EQ(shown(EvaluationText::lblMessage).rfind("The structure is the ACR's flexible reference pavement of B737-800 on ", 0), 0u);
+    app.state.ac.WheelY[2] += 6;  // the wheels 6 in further apart, as a drag in the gear plot leaves them
+    app.state.GearEdited = true;
+    window->acrReferenceClick();
+    EXPECT_EQ(shown(EvaluationText::lblMessage)
+                  .rfind("The structure is the ACR's flexible reference pavement of B737-800 as edited in the main window (not "
+                         "saved in the library) on category B, where its ACR is ",
+                         0),
+              0u)
+        << shown(EvaluationText::lblMessage);
+    EXPECT_NE(view.layers.cells, library);
+}
+
 TEST_F(PcrWindowTest, ARigidPcrShowsTheStressRatios) {
     choose(EvaluationChoice::cboRating, 1);
     choose(EvaluationChoice::cboPavement, 1);
