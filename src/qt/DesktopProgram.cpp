@@ -202,6 +202,7 @@ void DesktopProgram::connectEvaluationWindow() {
     v.onLayerEdited([&e](int row, LayerColumn column, const std::string& text) { e.layerEdited(row, column, text); });
     v.onActivate([&e] { e.activate(); });
     v.onCloseRequested([&e] { return e.closeRequested(); });
+    v.onEscape([&e] { e.escape(); });
 }
 
 DetailsPlacement DesktopProgram::detailsPlacement() const {

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,17 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/QtChartView.h"
+#include "qt/QtReportLines.h"
 #include "qt/QtReportRenderer.h"
 #include "qt/QtText.h"
 
@@ -71,6 +72,10 @@ std::optional<size_t> pickFrom(QWidget* parent, const std::vector<std::string>& 
 }
 
 void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
+    // The same rows again (a cell edited): the cell the user is in and the part of the table shown
+    // stay, so that the next keys go on from there.
+    const bool sameRows = w->rowCount() == static_cast<int>(t.cells.size());
+    const int row = w->currentRow(), column = w->currentColumn(), scrolled = w->verticalScrollBar()->value();
     w->clear();
     w->setColumnCount(static_cast<int>(t.titles.size()));
     w->setRowCount(static_cast<int>(t.cells.size()));
@@ -92,12 +97,16 @@ void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
             w->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     w->resizeColumnsToContents();
+    if (sameRows && row >= 0 && row < w->rowCount() && column >= 0 && column < w->columnCount()) {
+        w->setCurrentCell(row, column);
+        w->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 }  // namespace
 
 QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
-    : QtEvaluationWindowBase(parent), report_(new QPlainTextEdit(this)), traffic_(new QTableWidget(this)),
+    : QtEvaluationWindowBase(parent), report_(new QTextBrowser(this)), traffic_(new QTableWidget(this)),
       layers_(new QTableWidget(this)), results_(new QTableWidget(this)), pages_(new QTabWidget(this)),
       pavementPages_(new QStackedWidget(this)), shares_(new QtChartView(this)), curve_(new QtChartView(this)),
       pcrChart_(new QtChartView(this)) {
@@ -271,11 +280,7 @@ QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
     result->setWordWrap(true);
 
     report_->setObjectName("txtReport");
-    report_->setReadOnly(true);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(9);
-    report_->setFont(fixed);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUpReportLines(*report_);
     results_->setObjectName("grdResults");
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -346,15 +351,9 @@ void QtEvaluationWindow::setChoice(EvaluationChoice c, int index) {
 
 void QtEvaluationWindow::setChoiceEnabled(EvaluationChoice c, bool enabled) { choices_.at(c)->setEnabled(enabled); }
 
-void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) {
-    if (t == EvaluationText::txtReport) report_->setPlainText(toQt(text));
-    else labels_.at(t)->setText(toQt(text));
-}
+void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) { labels_.at(t)->setText(toQt(text)); }
 
-std::string QtEvaluationWindow::text(EvaluationText t) const {
-    if (t == EvaluationText::txtReport) return report_->toPlainText().toStdString();
-    return labels_.at(t)->text().toStdString();
-}
+std::string QtEvaluationWindow::text(EvaluationText t) const { return labels_.at(t)->text().toStdString(); }
 
 void QtEvaluationWindow::setEnabled(EvaluationButton b, bool enabled) { buttons_.at(b)->setEnabled(enabled); }
 bool QtEvaluationWindow::isEnabled(EvaluationButton b) const { return buttons_.at(b)->isEnabled(); }
@@ -373,6 +372,8 @@ std::vector<int> QtEvaluationWindow::selectedTrafficRows() const {
 }
 
 void QtEvaluationWindow::setResults(const EvaluationTable& table) { fillTable(results_, table, false); }
+
+void QtEvaluationWindow::setSummary(const std::vector<ReportField>& lines) { showReportLines(*report_, lines); }
 
 void QtEvaluationWindow::setPcrPavementShown(bool pcr) {
     // The pavement takes the height of the page shown, not of the taller one.

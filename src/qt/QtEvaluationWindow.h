@@ -23,10 +23,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
+class QTextBrowser;
 
 namespace dunaro {
 
@@ -61,6 +61,7 @@ public:
     void setTraffic(const EvaluationTable& table) override;
     std::vector<int> selectedTrafficRows() const override;
     void setResults(const EvaluationTable& table) override;
+    void setSummary(const std::vector<ReportField>& lines) override;
     void setPcrPavementShown(bool pcr) override;
     void setLayers(const EvaluationTable& table) override;
     std::vector<int> selectedLayerRows() const override;
@@ -78,7 +79,7 @@ private:
     std::map<EvaluationField, QLineEdit*> fields_;
     std::map<EvaluationChoice, QComboBox*> choices_;
     std::map<EvaluationText, QLabel*> labels_;
-    QPlainTextEdit* report_;
+    QTextBrowser* report_;
     QTableWidget* traffic_;
     QTableWidget* layers_;
     QTableWidget* results_;

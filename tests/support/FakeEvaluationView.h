@@ -23,6 +23,7 @@ public:
     std::map<EvaluationText, std::string> texts;
     std::map<EvaluationButton, bool> enabled;
     EvaluationTable traffic, results, layers;
+    std::vector<ReportField> summary;
     std::vector<int> selected, selectedLayers;
     bool pcrShown = false;
     Chart shares, curve, pcr;
@@ -45,6 +46,13 @@ public:
     void setTraffic(const EvaluationTable& t) override { traffic = t; }
     std::vector<int> selectedTrafficRows() const override { return selected; }
     void setResults(const EvaluationTable& t) override { results = t; }
+    void setSummary(const std::vector<ReportField>& lines) override { summary = lines; }
+    // The value of the summary's line labelled label; empty when there is none.
+    std::string summaryLine(const std::string& label) const {
+        for (const ReportField& l : summary)
+            if (l.label == label) return l.value;
+        return "";
+    }
     void setPcrPavementShown(bool on) override { pcrShown = on; }
     void setLayers(const EvaluationTable& t) override { layers = t; }
     std::vector<int> selectedLayerRows() const override { return selectedLayers; }

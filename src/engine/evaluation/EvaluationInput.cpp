@@ -92,6 +92,10 @@ std::optional<InputFault> checkTrafficRow(const TrafficRow& row) {
     const bool kg = row.weightUnit == WeightUnit::Kg;
     const std::string weightKey = kg ? "gross_weight_kg" : "gross_weight_lb";
     const double perLb = kg ? 1 / units::kLbPerKg : 1;
+    // A record of 0 lb or less (a user's library file may hold one) gives no range: said as such,
+    // not as a range of negative weights.
+    if (const std::optional<std::string> fault = recordWeightFault(row.record.GrossWeight))
+        return InputFault{std::nullopt, weightKey, row.record.ACName + ": " + *fault};
     const WeightRange range = grossWeightRange(row.record.GrossWeight);
     if (!finite(row.grossWeight) || !range.holds(row.grossWeightLb()))
         return InputFault{std::nullopt, weightKey,

@@ -25,6 +25,12 @@ std::string damageNote(const PavementEvaluation& r) {
 
 }  // namespace
 
+std::vector<ReportField> evaluationSummaryLines(const EvaluationInput& input, const PavementEvaluation& result, const UnitSystem& u) {
+    std::vector<ReportField> lines;
+    for (const ReportLine& line : evaluationSummary(input, result, u)) lines.push_back({line.label, line.value});
+    return lines;
+}
+
 ReportDocument evaluationDocument(const EvaluationReportSource& s) {
     const UnitSystem u = s.metric ? UnitSystem::metric() : UnitSystem::english();
     const PavementEvaluation& r = s.result;
@@ -41,9 +47,7 @@ ReportDocument evaluationDocument(const EvaluationReportSource& s) {
                                      (r.method == StrengthMethod::PCR ? "; the structure in mm and MPa, as the ACR states it" : "")},
                        {"File", s.file.empty() ? std::string("not saved") : s.file}}};
     doc.add(ReportVerdict{code, Tone::Neutral});
-    ReportLines summary;
-    for (const ReportLine& line : evaluationSummary(s.input, r, u)) summary.lines.push_back({line.label, line.value});
-    doc.add(std::move(summary));
+    doc.add(ReportLines{evaluationSummaryLines(s.input, r, u)});
 
     ReportTable traffic{"Traffic", {"Row", "Aircraft", "Gross weight, " + u.WeightUnit, "Annual departures", "Annual growth, %",
                                     "Total departures"}, {}, -1, {}, ""};

@@ -21,6 +21,7 @@
 #include "logic/evaluation/PastedTraffic.h"
 #include "logic/main/FileErrorBox.h"
 #include "logic/main/InputNumber.h"
+#include "logic/main/RatedAircraft.h"
 #include "logic/main/RunSupport.h"
 #include "logic/report/ReportText.h"
 
@@ -353,7 +354,8 @@ void EvaluationWindow::acrReferenceClick() {
     const acr::Category category = acr::kAllCategories[std::clamp(view_.choice(EvaluationChoice::cboAcrCategory), 0, 3)];
     const acr::Pavement type = flexible() ? acr::Pavement::Flexible : acr::Pavement::Rigid;
     const AnalysisAircraft aircraft = analysisAircraftOf(state_);
-    const std::string name = aircraft.gear.ACName;
+    // The gear on screen, as the ACR window rates it: said so when it is not the library's.
+    const std::string name = gearNameAsEdited(aircraft.gear.ACName, GearChanged(state_, state_.ACNMode));
     acr::AcrOptions options;
     options.flexible = type == acr::Pavement::Flexible;
     options.rigid = !options.flexible;
@@ -406,8 +408,9 @@ void EvaluationWindow::trafficEdited(int row, TrafficColumn column, const std::s
         fault = "\"" + text + "\" is not a number.";
     } else if (column == TrafficColumn::Weight) {
         setTypedWeight(edited, *value, metric_);
-        const WeightRange range = grossWeightRange(edited.record.GrossWeight);
-        if (!range.holds(edited.grossWeightLb()))
+        if (const std::optional<std::string> noWeight = recordWeightFault(edited.record.GrossWeight))
+            fault = *noWeight + ".";
+        else if (const WeightRange range = grossWeightRange(edited.record.GrossWeight); !range.holds(edited.grossWeightLb()))
             fault = "the gross weight must lie between " + weightText(range.lowestLb, u) + " and " + weightText(range.highestLb, u) +
                     ", a tenth to ten times the record's.";
     } else if (column == TrafficColumn::Departures) {
@@ -439,6 +442,9 @@ void EvaluationWindow::addClick() {
     if (!picked || *picked >= records.size()) return;
     TrafficRow row;
     const int record = records[*picked];
+    // A record of 0 lb or less (a user's library) gives no weight to take the aircraft at.
+    if (const std::optional<std::string> fault = recordWeightFault(lib[record].GrossWeight))
+        return message(lib[record].ACName + " is not added: " + *fault + ".");
     row.record = lib[record];
     row.externalGroup = groupOfRecord(lib, record) == lib.LibExternalGroup;
     row.grossWeight = row.record.GrossWeight;
@@ -466,6 +472,8 @@ void EvaluationWindow::pasteClick() {
     if (const auto* fault = std::get_if<std::string>(&pasted)) return message("Nothing pasted. " + *fault);
     const auto& rows = std::get<std::vector<TrafficRow>>(pasted);
     for (const TrafficRow& row : rows) {
+        if (const std::optional<std::string> fault = recordWeightFault(row.record.GrossWeight))
+            return message("Nothing pasted. " + row.record.ACName + ": " + *fault + ".");
         if (const std::optional<InputFault> fault = checkTrafficRow(row))
             return message("Nothing pasted. " + row.record.ACName + ": the " + rowFieldName(fault->key) + " " + fault->problem + ".");
     }
@@ -654,12 +662,17 @@ void EvaluationWindow::evaluateClick() {
 
 void EvaluationWindow::stopClick() { stop_ = true; }
 
+void EvaluationWindow::escape() {
+    if (running_) stop_ = true;
+    else view_.closeWindow();
+}
+
 void EvaluationWindow::showResults() {
     const UnitSystem u = units();
     if (!result_ || !resultInput_) {
         view_.setText(EvaluationText::lblCode, "");
         view_.setText(EvaluationText::lblResult, "No result yet: click Evaluate.");
-        view_.setText(EvaluationText::txtReport, "");
+        view_.setSummary({});
         view_.setResults({});
         view_.setShareChart({});
         view_.setDamageCurve({});
@@ -672,7 +685,7 @@ void EvaluationWindow::showResults() {
     view_.setText(EvaluationText::lblResult, std::string(methodName(r.method)) + " " + formatNumber(r.value, "0.00") +
                                                  " computed; CDF " + cdfText(r.cdf) + "; critical aircraft " +
                                                  c.aircraft + " (row " + std::to_string(r.criticalRow + 1) + ")");
-    view_.setText(EvaluationText::txtReport, reportText(evaluationSummary(*resultInput_, r, u), "\n"));
+    view_.setSummary(evaluationSummaryLines(*resultInput_, r, u));
     view_.setResults(tableOf(evaluationTable(r, u), static_cast<int>(r.criticalRow)));
 
     view_.setShareChart(damageShareChart(r));
@@ -801,7 +814,10 @@ void EvaluationWindow::exportTrafficClick() {
 }
 
 ReportDocument EvaluationWindow::report() const {
-    return evaluationDocument({*resultInput_, *result_, curve_, path_, resultTime_, metric_});
+    // Any edit clears the result: changes not saved now were there when it was computed, and the
+    // file does not hold what it was computed from.
+    const std::string file = path_.empty() || !modified_ ? path_ : path_ + " (with changes not saved)";
+    return evaluationDocument({*resultInput_, *result_, curve_, file, resultTime_, metric_});
 }
 
 void EvaluationWindow::exportCsvClick() {

@@ -79,6 +79,9 @@ public:
     void exportTrafficClick();
     void evaluateClick();
     void stopClick();
+    // Esc: stops a run; asks the window to close when none runs (unsaved changes asked about),
+    // as the other windows beside the main window do.
+    void escape();
     // "Export CSV...": the results, one row per aircraft, under the report's title block as
     // comment lines naming what they were computed from.
     void exportCsvClick();

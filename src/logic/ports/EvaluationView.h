@@ -19,6 +19,7 @@ namespace dunaro {
 // The report layout's descriptions (logic/report), which draw on the canvas port's colours.
 struct Chart;
 struct ReportDocument;
+struct ReportField;
 
 // The PCN's pavement fields, the life, and the PCR's: the subgrade's modulus and Poisson's ratio,
 // the CBR it may be given by, and the concrete's flexural strength in MPa.
@@ -37,7 +38,6 @@ enum class EvaluationText {
     lblFile,       // the file the evaluation is kept in, and whether it has unsaved changes
     lblCode,       // the code, in large type; empty when there is no result
     lblResult,     // the full value, the CDF and the critical aircraft, or why there is no result
-    txtReport,     // the summary lines and the notes
     lblMessage,    // what the last command did, or why it did nothing
     lblProgress,   // the progress of a run; empty when none runs
     lblSubgrade,   // a PCR's subgrade: its category, and the modulus of the CBR typed
@@ -81,6 +81,9 @@ public:
     // The rows the user selected, in increasing order.
     virtual std::vector<int> selectedTrafficRows() const = 0;
     virtual void setResults(const EvaluationTable& table) = 0;
+    // The summary: its lines and notes, a label and a value each (an empty label continues the
+    // line before), the values wrapping with the box's width; none when there is no result.
+    virtual void setSummary(const std::vector<ReportField>& lines) = 0;
     // Which pavement the window shows: the PCN's fields, or the PCR's layer table and subgrade.
     virtual void setPcrPavementShown(bool pcr) = 0;
     // A PCR's layer table: its titles and layers from the top (the material column not edited).

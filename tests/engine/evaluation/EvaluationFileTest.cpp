@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "BuiltinAircraft.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/evaluation/EvaluationFile.h"
 #include "engine/evaluation/TrafficCsv.h"
 #include "support/FileSizeLimit.h"
@@ -337,6 +338,23 @@ TEST(TrafficCsv, ABadLineIsRefusedNamingTheLineAndColumn) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const EvaluationFileError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << c.text;
+        }
+    }
+}
+
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the
+// message says so rather than naming the range "-10,000 to -1,000,000 lb".
+TEST(TrafficCsv, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    for (const float record : {-100000.0f, 0.0f}) {
+        AircraftLibrary lib = library();
+        lib[findRecordByName(lib, "B737-800")].GrossWeight = record;
+        try {
+            parseTrafficCsv("aircraft,gross_weight_lb,annual_departures\r\nB737-800,50000,3000\r\n", lib);
+            ADD_FAILURE() << record;
+        } catch (const EvaluationFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "line 2, gross_weight_lb: B737-800: the record's gross weight of " +
+                                                 formatNumber(record, "#,###,##0") + " lbs is not a weight greater than 0")
+                << record;
         }
     }
 }

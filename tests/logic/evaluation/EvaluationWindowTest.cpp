@@ -109,7 +109,7 @@ TEST_F(EvaluationWindowTest, FiveAircraftGiveTheCodeOfTheEngine) {
     EXPECT_EQ(window->result()->value, e.value);
     EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
     EXPECT_EQ(shown(EvaluationText::lblResult).rfind("PCN " + formatNumber(e.value, "0.00") + " computed; CDF ", 0), 0u);
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Critical aircraft:"), std::string::npos);
+    EXPECT_EQ(view.summaryLine("Critical aircraft").rfind(e.rows[e.criticalRow].aircraft + " (row ", 0), 0u);
     ASSERT_EQ(view.results.cells.size(), 5u);
     EXPECT_EQ(view.results.markedRow, static_cast<int>(e.criticalRow));
     // The chart of the shares: one bar per row, the critical one set apart.
@@ -178,6 +178,24 @@ TEST_F(EvaluationWindowTest, SavedAndOpenedAgain) {
     EXPECT_FALSE(window->modified());
     EXPECT_EQ(view.title, "Pavement Evaluation - apron.json");
     EXPECT_TRUE(window->result());  // saving changes no input
+    const auto fileField = [&] {
+        for (const ReportField& f : window->report().titleBlock.fields)
+            if (f.label == "File") return f.value;
+        return std::string();
+    };
+    EXPECT_EQ(fileField(), path("apron.json"));
+
+    // A result of inputs the file does not hold (changed since it was saved) names the file as such.
+    window->trafficEdited(0, TrafficColumn::Departures, "5100");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    EXPECT_EQ(fileField(), path("apron.json") + " (with changes not saved)");
+    EXPECT_EQ(window->report().titleBlock.subject,
+              shown(EvaluationText::lblCode) + " by technical evaluation of " + path("apron.json") + " (with changes not saved)");
+    window->trafficEdited(0, TrafficColumn::Departures, "5000");
+    window->evaluateClick();
+    window->saveClick();
+    EXPECT_EQ(fileField(), path("apron.json"));
 
     // A new window opens the file as it was written.
     testing::FakeEvaluationView other;
@@ -326,6 +344,16 @@ TEST_F(EvaluationWindowTest, AStoppedRunShowsNoResult) {
     EXPECT_FALSE(window->running());
     EXPECT_TRUE(view.isEnabled(EvaluationButton::cmdEvaluate));
     EXPECT_EQ(shown(EvaluationText::lblProgress), "");
+
+    // Esc stops a run as Stop does, and asks the window to close when none runs.
+    view.onEvents = [&] { window->escape(); };
+    window->evaluateClick();
+    view.onEvents = nullptr;
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "Stopped; the window shows no result.");
+    EXPECT_FALSE(view.closed);
+    window->escape();
+    EXPECT_TRUE(view.closed);
 }
 
 TEST_F(EvaluationWindowTest, ExportsNameWhatTheyWereComputedFrom) {
@@ -400,6 +428,30 @@ TEST_F(EvaluationWindowTest, ARowFollowsItsAircraftInTheLibrary) {
     EXPECT_EQ(view.traffic.cells[4][0], "A300-B2 SB");
 }
 
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the window
+// says so as the check does, not as a range of negative weights; such a record is not added.
+TEST_F(EvaluationWindowTest, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    fiveAircraft();
+    AircraftRecord& b737 = app.state.library[findRecordByName(app.state.library, "B737-800")];
+    for (const float record : {-100000.0f, 0.0f}) {
+        b737.GrossWeight = record;
+        const std::string fault = "the record's gross weight of " + formatNumber(record, "#,###,##0") + " lbs is not a weight greater than 0.";
+        window->activate();  // the row takes the record as the library now has it
+        window->trafficEdited(0, TrafficColumn::Weight, "150,000");
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Row 1 (B737-800): " + fault + " The cell shows its value as before.");
+        window->evaluateClick();
+        EXPECT_FALSE(window->result());
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Traffic[0].gross_weight_lb: B737-800: " + fault);
+        view.clipboard = "B737-800\t150,000\t100\n";
+        window->pasteClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Nothing pasted. B737-800: " + fault);
+        view.pick = "B737-800";
+        window->addClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "B737-800 is not added: " + fault);
+        EXPECT_EQ(view.traffic.cells.size(), 5u);
+    }
+}
+
 // ---- The PCR
 
 struct PcrWindowTest : EvaluationWindowTest {
@@ -462,8 +514,8 @@ TEST_F(PcrWindowTest, TheAcrReferencePavementOfANewUsersPcr) {
     EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
     EXPECT_EQ(shown(EvaluationText::lblCode).substr(0, 4), "PCR ");
     EXPECT_EQ(e.code.subgrade, 'C');
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Critical strip:"), std::string::npos);
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Layer 2:"), std::string::npos);
+    EXPECT_NE(view.summaryLine("Critical strip"), "");
+    EXPECT_NE(view.summaryLine("Layer 2"), "");
 
     // The damage across the wander: a line per aircraft that does damage, their sum bold, the
     // critical strip marked where the sum is the traffic's CDF.
@@ -507,6 +559,24 @@ TEST_F(PcrWindowTest, TheAcrReferencePavementOfANewUsersPcr) {
     int charts = 0;
     for (const ReportBlock& b : view.printed[0].first.blocks) charts += std::holds_alternative<ReportChart>(b);
     EXPECT_EQ(charts, 3);
+}
+
+// The reference pavement is the gear's on screen: one edited in the main window is named as such.
+TEST_F(PcrWindowTest, TheReferencePavementOfAGearAsEditedIsNamedAsSuch) {
+    choose(EvaluationChoice::cboRating, 1);
+    reference("B737-800", 1);
+    const std::vector<std::vector<std::string>> library = view.layers.cells;
+    EXPECT_EQ(shown(EvaluationText::lblMessage).rfind("The structure is the ACR's flexible reference pavement of B737-800 on ", 0), 0u);
+    app.state.ac.WheelY[2] += 6;  // the wheels 6 in further apart, as a drag in the gear plot leaves them
+    app.state.GearEdited = true;
+    window->acrReferenceClick();
+    EXPECT_EQ(shown(EvaluationText::lblMessage)
+                  .rfind("The structure is the ACR's flexible reference pavement of B737-800 as edited in the main window (not "
+                         "saved in the library) on category B, where its ACR is ",
+                         0),
+              0u)
+        << shown(EvaluationText::lblMessage);
+    EXPECT_NE(view.layers.cells, library);
 }
 
 TEST_F(PcrWindowTest, ARigidPcrShowsTheStressRatios) {
