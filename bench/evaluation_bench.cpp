@@ -1,6 +1,9 @@
 // Time of a pavement evaluation: a mix of twenty airliners of the built-in library on a flexible
-// and on a rigid pavement, each row's damage, its maximum allowable weight and its ACNs at its
-// weight and there included, on one thread and on all (the rows as tasks of a batch plan).
+// and on a rigid pavement, for a PCN and for a PCR, each row's damage, its maximum allowable
+// weight and its ratings (ACNs or ACRs) at its weight and there included, on one thread and on all
+// (the rows as tasks of a batch plan). The PCR's structures are fixed, so that the layered
+// elastic solutions of each row are built once for its depth and every contact radius its
+// weights give.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -52,7 +55,7 @@ void evaluation(benchmark::State& state, EvaluatedPavement pavement) {
     }
     state.counters["aircraft"] = static_cast<double>(in.traffic.size());
     state.counters["CDF"] = e.cdf;
-    state.counters["PCN"] = e.value;
+    state.counters[std::string(methodName(e.method))] = e.value;
     state.counters["critical row"] = static_cast<double>(e.criticalRow + 1);
 }
 
@@ -60,6 +63,16 @@ void evaluation(benchmark::State& state, EvaluatedPavement pavement) {
 BENCHMARK_CAPTURE(evaluation, flexible, EvaluatedPavement{FlexiblePcnPavement{42, 8}})
     ->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluation, rigid, EvaluatedPavement{RigidPcnPavement{17, 200, 700}})
+    ->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A runway of asphalt on a crushed-aggregate base and a subbase on a subgrade of category C, and
+// a slab on a cement-treated base on the same subgrade.
+const PcrStructure kFlexibleStructure{{{100, 1379, 0.35}, {250, 500, 0.35}, {650, 250, 0.35}}, 90, 0.35};
+const PcrStructure kRigidStructure{{{420, 27579, 0.15}, {200, 2000, 0.2}}, 90, 0.4};
+
+BENCHMARK_CAPTURE(evaluation, pcr_flexible, EvaluatedPavement{FlexiblePcrPavement{kFlexibleStructure}})
+    ->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(evaluation, pcr_rigid, EvaluatedPavement{RigidPcrPavement{kRigidStructure, 5.0}})
     ->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

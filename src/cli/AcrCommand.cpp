@@ -19,6 +19,8 @@
 #include "engine/analysis/AcrAnalysis.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/evaluation/EvaluationFile.h"
+#include "engine/evaluation/PcrStructure.h"
 
 namespace dunaro::cli {
 
@@ -28,10 +30,12 @@ using acr::Category;
 using acr::kAllCategories;
 
 // One pavement type's rows: the category, the subgrade modulus, the design thickness (flexible:
-// asphalt and base; rigid: the slab), the DSWL and the ACR, for JSON and for the text.
+// asphalt and base; rigid: the slab), the DSWL, the ACR and the reference pavement designed, for
+// JSON and for the text.
 struct AcrRow {
     Category category;
     double thickness_mm, dswl_kg, acr;
+    layered::Structure structure;
 };
 
 void addRows(const char* heading, const std::vector<AcrRow>& rows, nlohmann::json& json, std::ostringstream& text) {
@@ -40,8 +44,10 @@ void addRows(const char* heading, const std::vector<AcrRow>& rows, nlohmann::jso
     for (const AcrRow& r : rows) {
         const std::string letter(acr::categoryLetter(r.category));
         const double modulus = acr::subgradeModulus_mpa(r.category);
+        // The structure in the evaluation file's form, so that the reference pavement can be evaluated.
         list.push_back({{"category", letter}, {"subgrade_modulus_mpa", modulus}, {"thickness_mm", r.thickness_mm},
-                        {"dswl_kg", r.dswl_kg}, {"acr", r.acr}});
+                        {"dswl_kg", r.dswl_kg}, {"acr", r.acr},
+                        {"structure", nlohmann::json::parse(structureJsonText(pcrStructureOf(r.structure)))}});
         text << "          " << letter << RightJustify(10, formatNumber(modulus, "0"))
              << RightJustify(10, formatNumber(r.thickness_mm, "0.0")) << RightJustify(12, formatNumber(r.dswl_kg, "#,###,##0"))
              << RightJustify(8, formatNumber(r.acr, "0.0")) << "\n";
@@ -78,11 +84,11 @@ AircraftOutcome acrOutcome(const AcrWork& w, const AcrCommandOptions& c, const s
         for (Category cat : kAllCategories) {
             const size_t i = static_cast<size_t>(acr::categoryIndex(cat));
             if (const auto& f = w.result.flexible[i]) {
-                flexible.push_back({cat, f->total_mm(), f->dswl_kg, f->acr});
+                flexible.push_back({cat, f->total_mm(), f->dswl_kg, f->acr, *referenceStructure(w.result, acr::Pavement::Flexible, cat)});
                 cell(0, i, f->acr), cell(2, i, f->total_mm());
             }
             if (const auto& r = w.result.rigid[i]) {
-                rigid.push_back({cat, r->slab_mm, r->dswl_kg, r->acr});
+                rigid.push_back({cat, r->slab_mm, r->dswl_kg, r->acr, *referenceStructure(w.result, acr::Pavement::Rigid, cat)});
                 cell(1, i, r->acr), cell(3, i, r->slab_mm);
             }
         }

@@ -26,14 +26,6 @@ nlohmann::json kgOf(const std::optional<double>& lb) {
     return lb ? nlohmann::json(*lb / units::kLbPerKg) : nlohmann::json(nullptr);
 }
 
-// The pavement in the evaluation file's form.
-nlohmann::json pavementJson(const EvaluatedPavement& pavement) {
-    if (const auto* f = std::get_if<FlexiblePcnPavement>(&pavement))
-        return {{"type", "flexible"}, {"thickness_in", f->thicknessIn}, {"cbr", f->cbr}};
-    const auto& r = std::get<RigidPcnPavement>(pavement);
-    return {{"type", "rigid"}, {"thickness_in", r.thicknessIn}, {"k_pci", r.kPci}, {"flexural_strength_psi", r.flexuralStrengthPsi}};
-}
-
 nlohmann::json evaluationJson(const EvaluationInput& in, const PavementEvaluation& r) {
     nlohmann::json rows = nlohmann::json::array();
     for (const EvaluatedRow& row : r.rows) {
@@ -52,6 +44,16 @@ nlohmann::json evaluationJson(const EvaluationInput& in, const PavementEvaluatio
                             {"pass_to_coverage", row.figures.passToCoverage},
                             {"coverages", row.figures.coverages},
                             {"allowable_coverages", orNull(row.figures.allowableCoverages)}};
+        if (row.layered && row.layered->stressRatio) {
+            j["stress_mpa"] = row.layered->response;
+            j["stress_ratio"] = *row.layered->stressRatio;
+        } else if (row.layered) {
+            j["subgrade_strain"] = row.layered->response;
+        }
+        if (r.criticalPosition) {
+            j["largest_cdf"] = row.largestCdf;
+            j["largest_cdf_at_mm"] = orNull(row.largestAt_mm);
+        }
         if (!row.fault.empty()) j["error"] = row.fault;
         rows.push_back(std::move(j));
     }
@@ -65,11 +67,12 @@ nlohmann::json evaluationJson(const EvaluationInput& in, const PavementEvaluatio
                         {"max_allowable_weight_lb", r.maxAllowableWeightLb},
                         {"max_allowable_weight_kg", r.maxAllowableWeightLb / units::kLbPerKg},
                         {"notes", r.notes},
-                        {"pavement", pavementJson(in.pavement)},
+                        {"pavement", nlohmann::json::parse(pavementJsonText(in.pavement))},
                         {"life_years", in.lifeYears},
                         {"aircraft", std::move(rows)}};
     if (std::holds_alternative<FlexiblePcnPavement>(in.pavement))
         j["alpha"] = in.alpha == AlphaFamily::Original ? "original" : "revised06";
+    if (r.criticalPosition) j["critical_position_mm"] = r.positions_mm[*r.criticalPosition];
     return j;
 }
 

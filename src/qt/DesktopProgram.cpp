@@ -191,13 +191,18 @@ void DesktopProgram::connectEvaluationWindow() {
         {EvaluationButton::cmdExportCsv, &EvaluationWindow::exportCsvClick},
         {EvaluationButton::cmdSavePdf, &EvaluationWindow::savePdfClick},
         {EvaluationButton::cmdPrint, &EvaluationWindow::printClick},
+        {EvaluationButton::cmdAddLayer, &EvaluationWindow::addLayerClick},
+        {EvaluationButton::cmdRemoveLayer, &EvaluationWindow::removeLayerClick},
+        {EvaluationButton::cmdAcrReference, &EvaluationWindow::acrReferenceClick},
     };
     for (const auto& [b, handler] : clicks) v.onClick(b, [&e, handler = handler] { (e.*handler)(); });
     v.onFieldEdited([&e](EvaluationField f) { e.fieldEdited(f); });
     v.onChoiceChanged([&e](EvaluationChoice c) { e.choiceChanged(c); });
     v.onTrafficEdited([&e](int row, TrafficColumn column, const std::string& text) { e.trafficEdited(row, column, text); });
+    v.onLayerEdited([&e](int row, LayerColumn column, const std::string& text) { e.layerEdited(row, column, text); });
     v.onActivate([&e] { e.activate(); });
     v.onCloseRequested([&e] { return e.closeRequested(); });
+    v.onEscape([&e] { e.escape(); });
 }
 
 DetailsPlacement DesktopProgram::detailsPlacement() const {

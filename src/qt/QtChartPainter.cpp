@@ -207,7 +207,9 @@ void paintChart(QPainter& p, const QRectF& area, const Chart& c, double fontPt) 
     for (const ChartTick& t : c.y.ticks) yLabels = std::max(yLabels, ink.width(toQt(t.label)));
     double barLabels = 0;
     for (const ChartBar& b : c.bars) barLabels = std::max(barLabels, ink.width(toQt(b.label)));
-    barLabels = std::min(barLabels, body.height() * 0.3);
+    // The names run down from the axis, each whole where the chart is tall enough (as on paper):
+    // they take what a plot of eight lines' height leaves, and at least 30 % of the height.
+    barLabels = std::min(barLabels, std::max(body.height() * 0.3, body.height() - 14 * h));
     const double tick = 3 * ink.u;
     const double left = (c.y.title.empty() ? 0 : h * 1.2) + yLabels + tick + pad;
     const double below = tick + (bars ? barLabels + pad : h * 1.2) + (c.x.title.empty() ? 0 : h * 1.2) +
@@ -244,8 +246,9 @@ void paintChart(QPainter& p, const QRectF& area, const Chart& c, double fontPt) 
             p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
             const QString label = toQt(t.label);
             const double w = ink.width(label);
-            // Inside the chart's area, and never into the label before.
-            const double left = std::min(x - w / 2, area.right() - w - pad / 2);
+            // Inside the chart's area, right of the y axis's numbers (the lowest sits at the
+            // corner), and never into the label before.
+            const double left = std::min(std::max(x - w / 2, plot.left() - tick), area.right() - w - pad / 2);
             if (left < lastRight + pad) continue;
             p.drawText(QRectF(left, plot.bottom() + tick, w, h), Qt::AlignCenter, label);
             lastRight = left + w;

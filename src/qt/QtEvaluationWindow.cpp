@@ -5,9 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,16 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/QtChartView.h"
+#include "qt/QtReportLines.h"
 #include "qt/QtReportRenderer.h"
 #include "qt/QtText.h"
 
@@ -72,6 +72,10 @@ std::optional<size_t> pickFrom(QWidget* parent, const std::vector<std::string>& 
 }
 
 void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
+    // The same rows again (a cell edited): the cell the user is in and the part of the table shown
+    // stay, so that the next keys go on from there.
+    const bool sameRows = w->rowCount() == static_cast<int>(t.cells.size());
+    const int row = w->currentRow(), column = w->currentColumn(), scrolled = w->verticalScrollBar()->value();
     w->clear();
     w->setColumnCount(static_cast<int>(t.titles.size()));
     w->setRowCount(static_cast<int>(t.cells.size()));
@@ -93,17 +97,22 @@ void fillTable(QTableWidget* w, const EvaluationTable& t, bool editable) {
             w->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     w->resizeColumnsToContents();
+    if (sameRows && row >= 0 && row < w->rowCount() && column >= 0 && column < w->columnCount()) {
+        w->setCurrentCell(row, column);
+        w->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 }  // namespace
 
 QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
-    : QtEvaluationWindowBase(parent), report_(new QPlainTextEdit(this)), traffic_(new QTableWidget(this)),
-      results_(new QTableWidget(this)), pages_(new QTabWidget(this)), shares_(new QtChartView(this)),
-      curve_(new QtChartView(this)) {
+    : QtEvaluationWindowBase(parent), report_(new QTextBrowser(this)), traffic_(new QTableWidget(this)),
+      layers_(new QTableWidget(this)), results_(new QTableWidget(this)), pages_(new QTabWidget(this)),
+      pavementPages_(new QStackedWidget(this)), shares_(new QtChartView(this)), curve_(new QtChartView(this)),
+      pcrChart_(new QtChartView(this)) {
     setObjectName("frmEvaluation");
     setWindowTitle("Pavement Evaluation");
-    resize(1000, 820);
+    resize(1000, 960);
 
     const auto field = [this](EvaluationField f, const char* name) {
         auto* edit = new QLineEdit(this);
@@ -134,23 +143,88 @@ QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
     };
 
     auto* pavement = new QGroupBox("Pavement", this);
-    auto* form = new QGridLayout(pavement);
-    form->addWidget(new QLabel("Type", this), 0, 0);
-    form->addWidget(choiceBox(EvaluationChoice::cboPavement, "cboPavement"), 0, 1);
-    form->addWidget(label(EvaluationText::lblThickness, "lblThickness"), 1, 0);
-    form->addWidget(field(EvaluationField::txtThickness, "txtThickness"), 1, 1);
-    form->addWidget(label(EvaluationText::lblCbr, "lblCbr"), 2, 0);
-    form->addWidget(field(EvaluationField::txtCbr, "txtCbr"), 2, 1);
-    form->addWidget(label(EvaluationText::lblK, "lblK"), 1, 2);
-    form->addWidget(field(EvaluationField::txtK, "txtK"), 1, 3);
-    form->addWidget(label(EvaluationText::lblStrength, "lblStrength"), 2, 2);
-    form->addWidget(field(EvaluationField::txtStrength, "txtStrength"), 2, 3);
-    form->addWidget(new QLabel("Life, years", this), 0, 4);
-    form->addWidget(field(EvaluationField::txtLife, "txtLife"), 0, 5);
-    form->addWidget(new QLabel("Alpha factors", this), 1, 4);
-    form->addWidget(choiceBox(EvaluationChoice::cboAlpha, "cboAlpha"), 1, 5);
-    form->addWidget(new QLabel("Tire pressure category", this), 2, 4);
-    form->addWidget(choiceBox(EvaluationChoice::cboTire, "cboTire"), 2, 5);
+    auto* pavementLayout = new QVBoxLayout(pavement);
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel("Rating", this), 0, 0);
+    form->addWidget(choiceBox(EvaluationChoice::cboRating, "cboRating"), 0, 1);
+    form->addWidget(new QLabel("Type", this), 1, 0);
+    form->addWidget(choiceBox(EvaluationChoice::cboPavement, "cboPavement"), 1, 1);
+    form->addWidget(new QLabel("Life, years", this), 0, 2);
+    form->addWidget(field(EvaluationField::txtLife, "txtLife"), 0, 3);
+    form->addWidget(new QLabel("Alpha factors", this), 1, 2);
+    form->addWidget(choiceBox(EvaluationChoice::cboAlpha, "cboAlpha"), 1, 3);
+    form->addWidget(new QLabel("Tire pressure category", this), 0, 4);
+    form->addWidget(choiceBox(EvaluationChoice::cboTire, "cboTire"), 0, 5);
+    for (const int column : {1, 3, 5}) form->setColumnStretch(column, 1);
+    pavementLayout->addLayout(form);
+
+    // A PCN's pavement.
+    auto* pcn = new QWidget(this);
+    auto* pcnForm = new QGridLayout(pcn);
+    pcnForm->setContentsMargins(0, 0, 0, 0);
+    pcnForm->addWidget(label(EvaluationText::lblThickness, "lblThickness"), 0, 0);
+    pcnForm->addWidget(field(EvaluationField::txtThickness, "txtThickness"), 0, 1);
+    pcnForm->addWidget(label(EvaluationText::lblCbr, "lblCbr"), 1, 0);
+    pcnForm->addWidget(field(EvaluationField::txtCbr, "txtCbr"), 1, 1);
+    pcnForm->addWidget(label(EvaluationText::lblK, "lblK"), 0, 2);
+    pcnForm->addWidget(field(EvaluationField::txtK, "txtK"), 0, 3);
+    pcnForm->addWidget(label(EvaluationText::lblStrength, "lblStrength"), 1, 2);
+    pcnForm->addWidget(field(EvaluationField::txtStrength, "txtStrength"), 1, 3);
+    pcnForm->setRowStretch(2, 1);
+
+    // A PCR's pavement: the layers from the top, the subgrade, the concrete's strength.
+    auto* pcr = new QWidget(this);
+    auto* pcrLayout = new QHBoxLayout(pcr);
+    pcrLayout->setContentsMargins(0, 0, 0, 0);
+    auto* layerSide = new QVBoxLayout;
+    layers_->setObjectName("grdLayers");
+    layers_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layers_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    layers_->verticalHeader()->setDefaultSectionSize(layers_->fontMetrics().height() + 6);
+    layers_->setMinimumHeight(5 * (layers_->fontMetrics().height() + 6));
+    connect(layers_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (settingLayers_ || !layerEdited_) return;
+        const int row = item->row(), column = item->column();
+        const std::string text = item->text().toStdString();
+        QTimer::singleShot(0, this, [this, row, column, text] { layerEdited_(row, static_cast<LayerColumn>(column), text); });
+    });
+    auto* removeLayer = new QShortcut(QKeySequence::Delete, layers_);
+    connect(removeLayer, &QShortcut::activated, this, [this] { click(EvaluationButton::cmdRemoveLayer); });
+    layerSide->addWidget(new QLabel("Layers from the top (thickness mm, modulus MPa); the subgrade below them", this));
+    layerSide->addWidget(layers_);
+    auto* layerButtons = new QHBoxLayout;
+    layerButtons->addWidget(choiceBox(EvaluationChoice::cboMaterial, "cboMaterial"));
+    layerButtons->addWidget(button(EvaluationButton::cmdAddLayer, "cmdAddLayer", "Add &Layer"));
+    layerButtons->addWidget(button(EvaluationButton::cmdRemoveLayer, "cmdRemoveLayer", "Remove La&yer"));
+    layerButtons->addStretch(1);
+    layerSide->addLayout(layerButtons);
+    pcrLayout->addLayout(layerSide, 3);
+    auto* subgrade = new QGridLayout;
+    subgrade->addWidget(new QLabel("Subgrade modulus, MPa", this), 0, 0);
+    subgrade->addWidget(field(EvaluationField::txtSubgradeModulus, "txtSubgradeModulus"), 0, 1);
+    subgrade->addWidget(new QLabel("or from its CBR", this), 1, 0);
+    subgrade->addWidget(field(EvaluationField::txtSubgradeCbr, "txtSubgradeCbr"), 1, 1);
+    subgrade->addWidget(new QLabel("Subgrade Poisson's ratio", this), 2, 0);
+    subgrade->addWidget(field(EvaluationField::txtSubgradePoisson, "txtSubgradePoisson"), 2, 1);
+    QLabel* conversion = label(EvaluationText::lblSubgrade, "lblSubgrade");
+    conversion->setWordWrap(true);
+    subgrade->addWidget(conversion, 3, 0, 1, 2);
+    subgrade->addWidget(new QLabel("Flexural strength, MPa", this), 4, 0);
+    subgrade->addWidget(field(EvaluationField::txtStrengthMpa, "txtStrengthMpa"), 4, 1);
+    auto* reference = new QHBoxLayout;
+    reference->addWidget(button(EvaluationButton::cmdAcrReference, "cmdAcrReference",
+                                "&Use the ACR reference pavement of the current aircraft"));
+    reference->addWidget(new QLabel("category", this));
+    reference->addWidget(choiceBox(EvaluationChoice::cboAcrCategory, "cboAcrCategory"));
+    subgrade->addLayout(reference, 5, 0, 1, 2);
+    subgrade->setRowStretch(6, 1);
+    pcrLayout->addLayout(subgrade, 2);
+
+    pavementPages_->setObjectName("stkPavement");
+    pavementPages_->addWidget(pcn);
+    pavementPages_->addWidget(pcr);
+    pavementLayout->addWidget(pavementPages_);
 
     auto* file = new QHBoxLayout;
     file->addWidget(button(EvaluationButton::cmdOpen, "cmdOpen", "&Open..."));
@@ -206,17 +280,14 @@ QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
     result->setWordWrap(true);
 
     report_->setObjectName("txtReport");
-    report_->setReadOnly(true);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(9);
-    report_->setFont(fixed);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUpReportLines(*report_);
     results_->setObjectName("grdResults");
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->verticalHeader()->hide();
     shares_->setObjectName("picShares");
     curve_->setObjectName("picDamageCurve");
+    pcrChart_->setObjectName("picPcr");
     auto* shareScroll = new QScrollArea(this);
     shareScroll->setWidget(shares_);
     shareScroll->setWidgetResizable(true);
@@ -225,6 +296,9 @@ QtEvaluationWindow::QtEvaluationWindow(QWidget* parent)
     pages_->addTab(results_, "Aircraft");
     pages_->addTab(shareScroll, "Damage Shares");
     pages_->addTab(curve_, "CDF against Weight");
+    // A PCR's chart, between the shares and the curve while it has one.
+    pages_->insertTab(pages_->indexOf(curve_), pcrChart_, "");
+    pages_->setTabVisible(pages_->indexOf(pcrChart_), false);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(button(EvaluationButton::cmdExportCsv, "cmdExportCsv", "Export &CSV..."));
@@ -277,15 +351,9 @@ void QtEvaluationWindow::setChoice(EvaluationChoice c, int index) {
 
 void QtEvaluationWindow::setChoiceEnabled(EvaluationChoice c, bool enabled) { choices_.at(c)->setEnabled(enabled); }
 
-void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) {
-    if (t == EvaluationText::txtReport) report_->setPlainText(toQt(text));
-    else labels_.at(t)->setText(toQt(text));
-}
+void QtEvaluationWindow::setText(EvaluationText t, std::string_view text) { labels_.at(t)->setText(toQt(text)); }
 
-std::string QtEvaluationWindow::text(EvaluationText t) const {
-    if (t == EvaluationText::txtReport) return report_->toPlainText().toStdString();
-    return labels_.at(t)->text().toStdString();
-}
+std::string QtEvaluationWindow::text(EvaluationText t) const { return labels_.at(t)->text().toStdString(); }
 
 void QtEvaluationWindow::setEnabled(EvaluationButton b, bool enabled) { buttons_.at(b)->setEnabled(enabled); }
 bool QtEvaluationWindow::isEnabled(EvaluationButton b) const { return buttons_.at(b)->isEnabled(); }
@@ -304,13 +372,46 @@ std::vector<int> QtEvaluationWindow::selectedTrafficRows() const {
 }
 
 void QtEvaluationWindow::setResults(const EvaluationTable& table) { fillTable(results_, table, false); }
+
+void QtEvaluationWindow::setSummary(const std::vector<ReportField>& lines) { showReportLines(*report_, lines); }
+
+void QtEvaluationWindow::setPcrPavementShown(bool pcr) {
+    // The pavement takes the height of the page shown, not of the taller one.
+    for (int i = 0; i < pavementPages_->count(); ++i) {
+        const QSizePolicy::Policy policy = i == (pcr ? 1 : 0) ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pavementPages_->widget(i)->setSizePolicy(policy, policy);
+    }
+    pavementPages_->setCurrentIndex(pcr ? 1 : 0);
+    pavementPages_->adjustSize();
+}
+
+void QtEvaluationWindow::setLayers(const EvaluationTable& table) {
+    settingLayers_ = true;
+    fillTable(layers_, table, true);
+    settingLayers_ = false;
+}
+
+std::vector<int> QtEvaluationWindow::selectedLayerRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : layers_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void QtEvaluationWindow::setShareChart(const Chart& chart) { shares_->setChart(chart); }
 void QtEvaluationWindow::setDamageCurve(const Chart& chart) { curve_->setChart(chart); }
+
+void QtEvaluationWindow::setPcrChart(const Chart& chart, std::string_view pageTitle) {
+    pcrChart_->setChart(chart);
+    const int page = pages_->indexOf(pcrChart_);
+    pages_->setTabText(page, toQt(pageTitle));
+    pages_->setTabVisible(page, chart.hasData());
+}
 
 std::optional<size_t> QtEvaluationWindow::pickAircraft(const std::vector<std::string>& names) { return pickFrom(this, names); }
 
 std::string QtEvaluationWindow::askOpenFile(std::string_view title, std::string_view filter) {
-    return QFileDialog::getOpenFileName(this, toQt(title), QDir::homePath(), toQt(filter)).toStdString();
+    return askOpenFileName(this, title, filter);
 }
 
 std::string QtEvaluationWindow::clipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }

@@ -19,7 +19,7 @@
 
 #include "qt/QtDialogs.h"
 #include "qt/QtReportRenderer.h"
-#include "qt/QtSaveFile.h"
+#include "qt/QtFileDialogs.h"
 #include "qt/QtText.h"
 
 namespace dunaro {

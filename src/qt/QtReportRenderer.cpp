@@ -150,8 +150,10 @@ private:
                 const ReportField& f = t.fields[i];
                 const double x = page_.left() + c * column;
                 const double w = column - labelWidth - pt(8);
-                const double h = std::max(metrics(label).height(), wrappedHeight(toQt(f.value), value, w));
-                text(QRectF(x, y_, labelWidth, h), Qt::AlignLeft | Qt::AlignTop, toQt(f.label + ":"), label);
+                // A label wider than its column wraps there, never into its value.
+                const double labelRoom = labelWidth - pt(4);
+                const double h = std::max(wrappedHeight(toQt(f.label + ":"), label, labelRoom), wrappedHeight(toQt(f.value), value, w));
+                text(QRectF(x, y_, labelRoom, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, toQt(f.label + ":"), label);
                 text(QRectF(x + labelWidth, y_, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, toQt(f.value), value);
                 rowHeight = std::max(rowHeight, h);
             }
@@ -301,24 +303,38 @@ private:
             }
         };
 
-        const double firstRow = cells.empty() ? 0 : rowHeight(cells.front(), body);
-        need(titleHeight + headHeight + firstRow * std::min<size_t>(3, std::max<size_t>(1, cells.size())));
+        // The note stays with the table's last row: never alone at the top of a page.
+        const QFont noteFont = font(kSmallPt);
+        const double noteHeight = t.note.empty() ? 0 : wrappedHeight(toQt(t.note), noteFont, page_.width());
+        const double noteRoom = t.note.empty() ? 0 : pt(2) + noteHeight;
+        // The title, the column titles and the first rows start on one page; a table of a few rows
+        // starts there whole, with its note.
+        double start = titleHeight + headHeight;
+        if (cells.size() <= 3) {
+            for (const std::vector<QString>& row : cells) start += rowHeight(row, body);
+            start += noteRoom;
+        } else {
+            start += rowHeight(cells.front(), body) * 3;
+        }
+        need(start);
         drawHead(false);
+        size_t firstOnPage = 0;
         for (size_t r = 0; r < cells.size(); ++r) {
             const double h = rowHeight(cells[r], body);
-            if (h > remaining()) {
+            const bool last = r + 1 == cells.size();
+            // The last row goes on with the note when both do not fit, unless it already opens the page.
+            if (h > remaining() || (last && r > firstOnPage && h + noteRoom > remaining())) {
                 newPage();
                 drawHead(true);
+                firstOnPage = r;
             }
             drawRow(cells[r], body, h, false, r);
         }
         if (!t.note.empty()) {
-            const QFont f = font(kSmallPt);
-            const double h = wrappedHeight(toQt(t.note), f, page_.width());
             y_ += pt(2);
-            need(h);
-            text(QRectF(page_.left(), y_, page_.width(), h), Qt::AlignLeft | Qt::TextWordWrap, toQt(t.note), f);
-            y_ += h;
+            need(noteHeight);
+            text(QRectF(page_.left(), y_, page_.width(), noteHeight), Qt::AlignLeft | Qt::TextWordWrap, toQt(t.note), noteFont);
+            y_ += noteHeight;
         }
         y_ += gap() * 1.5;
     }
@@ -340,7 +356,7 @@ private:
         } else {
             panels.push_back(c);
         }
-        const double height = c.bars.empty() ? page_.width() * 0.62 : page_.width() * 0.55;
+        const double height = page_.width() * 0.62;
         for (const Chart& panel : panels) {
             const double h = std::min(height, bottom() - firstY());
             need(h);

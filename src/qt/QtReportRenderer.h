@@ -3,8 +3,9 @@
 // with a title block on the first (the report's title and subject, program and version, date and
 // the fields that say what was computed), a running header and "Page n of m" on every page, type
 // of 9 pt and more, tables whose rows continue on further pages under their repeated column
-// titles, charts as wide as the page (a bar chart with more bars than can be named on one width
-// continues in further panels), and fixed-pitch text that continues likewise.
+// titles (a table's note kept on the page of its last row), charts as wide as the page (a bar
+// chart with more bars than can be named on one width continues in further panels), and
+// fixed-pitch text that continues likewise.
 #include <QPagedPaintDevice>
 #include <string>
 

@@ -16,6 +16,7 @@
 
 #include "qt/QtChartView.h"
 #include "qt/QtColor.h"
+#include "qt/QtReportLines.h"
 #include "qt/QtTables.h"
 #include "qt/QtText.h"
 
@@ -81,11 +82,7 @@ QtStrengthWindow::QtStrengthWindow(QWidget* parent)
     // The check's lines: a label column and values that wrap with the box's width; Tab reaches
     // the box, and leaves it again.
     report_->setObjectName("txtReport");
-    report_->setOpenLinks(false);
-    report_->setTabChangesFocus(true);
-    report_->setFocusPolicy(Qt::StrongFocus);
-    report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    report_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    setUpReportLines(*report_);
     chart_->setObjectName("picChart");
     chart_->setMinimumHeight(fontMetrics().height() * 17);
     fleetChart_->setObjectName("picFleet");
@@ -232,13 +229,7 @@ void QtStrengthWindow::setVerdict(std::string_view text, Tone tone) {
     verdict_->setPalette(p);
 }
 
-void QtStrengthWindow::setReportLines(const std::vector<ReportField>& lines) {
-    QString html = "<table cellspacing='0' cellpadding='1'>";
-    for (const ReportField& l : lines)
-        html += "<tr><td style='padding-right:12px' valign='top'><b>" + toQt(l.label).toHtmlEscaped() + (l.label.empty() ? "" : ":") +
-                "</b></td><td valign='top'>" + toQt(l.value).toHtmlEscaped() + "</td></tr>";
-    report_->setHtml(lines.empty() ? QString() : html + "</table>");
-}
+void QtStrengthWindow::setReportLines(const std::vector<ReportField>& lines) { showReportLines(*report_, lines); }
 
 void QtStrengthWindow::setEnabled(StrengthButton b, bool enabled) { buttons_.at(b)->setEnabled(enabled); }
 bool QtStrengthWindow::isEnabled(StrengthButton b) const { return buttons_.at(b)->isEnabled(); }

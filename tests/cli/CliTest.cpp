@@ -89,7 +89,16 @@ TEST(Cli, AcrJsonHasTheCategoriesAToDPerPavement) {
             EXPECT_EQ(row["subgrade_modulus_mpa"], moduli[i]) << pavement;
             EXPECT_GT(row["thickness_mm"].get<double>(), 100) << pavement;
             EXPECT_NEAR(row["acr"].get<double>(), row["dswl_kg"].get<double>() / 50, 1e-9) << pavement;
-            EXPECT_EQ(row.size(), 5u) << pavement;
+            // The reference pavement in the evaluation file's form: its layers make up the design
+            // thickness, on the category's subgrade.
+            const auto& s = row["structure"];
+            double total = 0;
+            for (const auto& layer : s["layers"]) total += layer["thickness_mm"].get<double>();
+            EXPECT_NEAR(total, row["thickness_mm"].get<double>(), 1e-9) << pavement;
+            EXPECT_EQ(s["layers"].size(), pavement[0] == 'r' ? 1u : 2u) << pavement;
+            EXPECT_EQ(s["subgrade_modulus_mpa"], moduli[i]) << pavement;
+            EXPECT_EQ(s["subgrade_poisson"], pavement[0] == 'r' ? 0.40 : 0.35) << pavement;
+            EXPECT_EQ(row.size(), 6u) << pavement;
         }
     }
     const auto rigid = nlohmann::json::parse(runProgram(cli("acr B737-800 --rigid --json --library /dev/null")).out);

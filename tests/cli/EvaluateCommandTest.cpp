@@ -85,6 +85,49 @@ TEST(EvaluateCommand, TheTrafficOfACsvFile) {
     EXPECT_NEAR(b["cdf"].get<double>(), a["cdf"].get<double>(), 1e-9);
 }
 
+// The reference pavement `acr --json` gives, evaluated as a PCR under the traffic the ACR designs
+// it for, rates the aircraft's ACR; the PCR's rows carry the response their damage comes from.
+TEST(EvaluateCommand, ThePcrOfAnAcrReferencePavement) {
+    const auto acr = nlohmann::json::parse(runProgram(cli("acr B737-800 --json")).out);
+    const auto row = R"({"aircraft": "B737-800", "gross_weight_lb": 174900, "annual_departures": )";
+    const struct {
+        const char* pavement;
+        std::string extra, departures;
+        std::vector<std::string> keys;
+        std::string csvEnd;
+    } cases[] = {
+        {"flexible", "", "1825", {"subgrade_strain", "largest_cdf", "largest_cdf_at_mm"},
+         "subgrade_strain,largest_cdf,largest_cdf_at_mm,critical,error"},
+        // 762,043 coverages at a stress ratio of 0.5, by the B737-800's rigid pass-to-coverage ratio of 3.56.
+        {"rigid", R"(, "flexural_strength_mpa": 5.5)", std::to_string(762042.79 * 3.56 / 20), {"stress_mpa", "stress_ratio"},
+         "stress_mpa,stress_ratio,critical,error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pavement);
+        const auto& category = acr[c.pavement][2];  // C
+        auto pavement = category["structure"];
+        pavement["type"] = c.pavement;
+        std::string text = pavement.dump();
+        text.insert(text.size() - 1, c.extra);
+        const std::string file = writeFile(std::string("evaluate_pcr_") + c.pavement + ".json",
+                                           R"({"rating": "PCR", "pavement": )" + text + R"(, "traffic": [)" + row + c.departures + "}]}");
+        const auto run = runProgram(cli("evaluate \"" + file + "\" --json"));
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["rating"], "PCR");
+        EXPECT_EQ(j["code"]["method"], "PCR");
+        EXPECT_EQ(j["code"]["subgrade"], "C");
+        EXPECT_NEAR(j["cdf"].get<double>(), 1, 0.003);
+        EXPECT_NEAR(j["value"].get<double>(), category["acr"].get<double>(), 0.003 * category["acr"].get<double>());
+        EXPECT_EQ(j["pavement"]["layers"], category["structure"]["layers"]);
+        EXPECT_EQ(j.contains("critical_position_mm"), c.pavement[0] == 'f');
+        for (const std::string& key : c.keys) EXPECT_TRUE(j["aircraft"][0].contains(key)) << key;
+        const auto csv = runProgram(cli("evaluate \"" + file + "\" --csv"));
+        const std::string header = csv.out.substr(0, csv.out.find('\n'));
+        EXPECT_EQ(header.substr(header.size() - c.csvEnd.size()), c.csvEnd);
+    }
+}
+
 testing::ProgramRun messageOf(const std::string& args) { return runProgram("( timeout 60 " + cli(args) + " 2>&1 >/dev/null )"); }
 
 // A file that is not valid: exit 2, one line naming the field (or the CSV line), nothing on
@@ -100,6 +143,9 @@ TEST(EvaluateCommand, BadInputExitsWithTwoAndNoStrengthWithOne) {
     const std::string badCsv = writeFile("evaluate_bad.csv", "aircraft,gross_weight_lb,annual_departures\nB737-800,174900,many\n");
     const std::string none = writeFile("evaluate_none.json", "{" + pavement + R"(, "traffic": [{"aircraft": "B737-800",
         "gross_weight_lb": 174900, "annual_departures": 0}]})");
+    const std::string badLayer = writeFile("evaluate_bad_layer.json", R"({"rating": "PCR", "pavement": {"type": "flexible",
+        "layers": [{"thickness_mm": 76, "modulus_mpa": 1379, "poisson": 0.35}, {"thickness_mm": 500, "modulus_mpa": 0,
+        "poisson": 0.35}], "subgrade_modulus_mpa": 80, "subgrade_poisson": 0.35}, "traffic": [)" + row + "]}");
     const struct {
         std::string args, message;
         int status;
@@ -111,6 +157,7 @@ TEST(EvaluateCommand, BadInputExitsWithTwoAndNoStrengthWithOne) {
         {"evaluate " + ::testing::TempDir() + "evaluate_missing.json", ::testing::TempDir() + "evaluate_missing.json: No such file", 2},
         {"evaluate " + good + " --json --csv", "give --json or --csv, not both", 2},
         {"evaluate " + none, "no strength can be derived: no aircraft of the traffic does any damage", 1},
+        {"evaluate " + badLayer, badLayer + ": pavement.layers[1].modulus_mpa: must be a number above 0, not 0 (layer 2 from the top)", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

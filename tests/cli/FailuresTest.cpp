@@ -71,6 +71,7 @@ TEST(CliFailures, ResultsThatCannotBeWrittenExitWithOne) {
         "thickness --all --csv --cbr 10 --library /dev/null",
         "check B737-800 D-100 --code 80/F/B/W/T --json --library /dev/null",
         "curve D-100 --csv --library /dev/null",
+        std::string("evaluate \"") + DUNARO_TEST_DATA_DIR + "/evaluation/five-aircraft.json\" --json --library /dev/null",
         "acn --help",
     };
     for (const std::string& args : commands) {
@@ -155,7 +156,7 @@ TEST(CliFailures, BatchesKeepAFailedAircraftWithItsError) {
 // A check needs only the code's category: Tiny's rigid search finds no slab on D, and its check
 // on A is computed all the same; the record's other troubles are told, once, on standard error.
 TEST(CliFailures, ACheckNeedsOnlyTheCodesCategory) {
-    const std::string lib = library("cli_tiny.Ext", kTiny);
+    const std::string lib = library("cli_failures_tiny.Ext", kTiny);
     const auto run = runProgram(cli("check Tiny --code \"PCN 1/R/A/W/T\" --json" + lib));
     EXPECT_EQ(run.status, 0);
     const auto j = nlohmann::json::parse(run.out);

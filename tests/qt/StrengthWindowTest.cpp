@@ -32,7 +32,7 @@
 #include "logic/main/AircraftSelection.h"
 #include "qt/DesktopProgram.h"
 #include "qt/QtChartView.h"
-#include "qt/QtSaveFile.h"
+#include "qt/QtFileDialogs.h"
 #include "support/StartedProgram.h"
 #include "support/WidgetLookup.h"
 

@@ -22,9 +22,12 @@ public:
     std::map<EvaluationChoice, bool> choiceEnabled;
     std::map<EvaluationText, std::string> texts;
     std::map<EvaluationButton, bool> enabled;
-    EvaluationTable traffic, results;
-    std::vector<int> selected;
-    Chart shares, curve;
+    EvaluationTable traffic, results, layers;
+    std::vector<ReportField> summary;
+    std::vector<int> selected, selectedLayers;
+    bool pcrShown = false;
+    Chart shares, curve, pcr;
+    std::string pcrPage;
     std::string pick;                  // the name the next pick takes; empty: cancelled
     std::vector<std::string> offered;  // the names the last picker offered
     std::string openPath;              // the answer to the next file to open; empty: cancelled
@@ -43,8 +46,22 @@ public:
     void setTraffic(const EvaluationTable& t) override { traffic = t; }
     std::vector<int> selectedTrafficRows() const override { return selected; }
     void setResults(const EvaluationTable& t) override { results = t; }
+    void setSummary(const std::vector<ReportField>& lines) override { summary = lines; }
+    // The value of the summary's line labelled label; empty when there is none.
+    std::string summaryLine(const std::string& label) const {
+        for (const ReportField& l : summary)
+            if (l.label == label) return l.value;
+        return "";
+    }
+    void setPcrPavementShown(bool on) override { pcrShown = on; }
+    void setLayers(const EvaluationTable& t) override { layers = t; }
+    std::vector<int> selectedLayerRows() const override { return selectedLayers; }
     void setShareChart(const Chart& c) override { shares = c; }
     void setDamageCurve(const Chart& c) override { curve = c; }
+    void setPcrChart(const Chart& c, std::string_view page) override {
+        pcr = c;
+        pcrPage = std::string(page);
+    }
     std::optional<size_t> pickAircraft(const std::vector<std::string>& names) override {
         offered = names;
         for (size_t i = 0; i < names.size(); ++i)

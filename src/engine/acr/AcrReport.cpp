@@ -1,5 +1,6 @@
 #include "engine/acr/AcrReport.h"
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -41,6 +42,24 @@ std::string repetitionsText(Repetitions r) {
 std::string derivedWheelText(DerivedWheel d) {
     return d == DerivedWheel::SameDamagePerCoverage ? "the gear's damage per coverage in one repetition"
                                                     : "the gear's largest strain";
+}
+
+std::string materialText(double modulus_mpa, double poisson) {
+    return "E " + formatNumber(modulus_mpa, "#,##0") + " MPa, v " + formatNumber(poisson, "0.00");
+}
+
+// The reference pavements the run designed, a line per category: the layers from the top, then
+// the subgrade.
+void structureLines(const AcrResult& result, Pavement pavement, const std::function<void(const std::string&)>& line) {
+    line("Reference pavements, layers from the top:");
+    for (Category c : kAllCategories) {
+        const std::optional<layered::Structure> s = referenceStructure(result, pavement, c);
+        if (!s) continue;
+        std::string text = RightJustify(3, categoryLetter(c)) + ":";
+        for (const layered::Layer& l : s->layers)
+            text += " " + formatNumber(l.thickness_mm, "0.0") + " mm (" + materialText(l.modulus_mpa, l.poisson) + "),";
+        line(text + " subgrade (" + materialText(s->subgrade.modulus_mpa, s->subgrade.poisson) + ")");
+    }
 }
 
 }  // namespace
@@ -89,6 +108,7 @@ std::string acrDetailsReport(const AcrResult& result, const AcrOptions& options)
                  field(10, v.strainPoint.y_mm, "0.0") + field(6, v.repetitions, "0.00") + field(12, v.dswl_kg, "#,###,##0") +
                  field(8, v.acr, "0.0"));
         }
+        structureLines(result, Pavement::Flexible, line);
     }
     if (options.rigid) {
         line("");
@@ -106,6 +126,7 @@ std::string acrDetailsReport(const AcrResult& result, const AcrOptions& options)
                  field(13, v.stress_mpa, "0.0000") + field(6, r ? v.criticalTire + 1 : 0, "0") +
                  field(12, v.dswl_kg, "#,###,##0") + field(8, v.acr, "0.0"));
         }
+        structureLines(result, Pavement::Rigid, line);
     }
     line("");
     return s;

@@ -13,6 +13,16 @@ std::string progressText(Pavement p, Category c) {
 
 }  // namespace
 
+std::optional<layered::Structure> referenceStructure(const AcrResult& result, Pavement pavement, Category c) {
+    const size_t i = static_cast<size_t>(categoryIndex(c));
+    if (pavement == Pavement::Flexible) {
+        if (!result.flexible[i]) return std::nullopt;
+        return flexibleStructure(result.flexible[i]->base_mm, c, result.flexibleModel.base);
+    }
+    if (!result.rigid[i]) return std::nullopt;
+    return rigidStructure(result.rigid[i]->slab_mm, c);
+}
+
 std::vector<AcrCase> acrCases(const AcrOptions& options) {
     std::vector<AcrCase> cases;
     for (const Pavement p : {Pavement::Flexible, Pavement::Rigid})

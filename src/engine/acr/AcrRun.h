@@ -50,6 +50,10 @@ AcrResult emptyAcrResult(const AcrGear& gear, const FlexibleModel& model);
 // left empty. Throws ComputationError as computeAcr does.
 void computeAcrCase(AcrResult& into, const AcrCase& c, StopPoll& poll);
 
+// The reference pavement the run designed for a case: the flexible structure on its design base
+// or the slab on the subgrade; none for a case the run did not compute.
+std::optional<layered::Structure> referenceStructure(const AcrResult& result, Pavement pavement, Category c);
+
 // Told of each category as it finishes, with the result as far as it has come.
 using AcrObserver = std::function<void(Pavement, Category, const AcrResult&)>;
 

@@ -33,35 +33,35 @@ layered::Structure rigidStructure(double slab_mm, Category c) {
     return s;
 }
 
-layered::Structure flexibleStructure(double base_mm, Category c, BaseModulus model) {
+std::vector<layered::Layer> baseLayers(double base_mm, double subgrade_mpa, BaseModulus model) {
     using layered::Interface;
+    switch (model) {
+    case BaseModulus::Fixed: return {{base_mm, kFixedBaseModulus_mpa, kBasePoisson, Interface::Bonded}};
+    case BaseModulus::BarkerBrabston:
+        return {{base_mm, subgrade_mpa * barkerBrabstonRatio(base_mm, subgrade_mpa), kBasePoisson, Interface::Bonded}};
+    case BaseModulus::Sublayered: break;
+    }
+    const int n = static_cast<int>(std::ceil(base_mm / kSublayer_mm));
+    const double h = base_mm / n;
+    const double multiple = std::clamp(0.2 * std::pow(h, 0.45), 2.0, 4.0);
+    // From the bottom sublayer up, each stiffer than the one below by the multiple.
+    std::vector<layered::Layer> base(static_cast<size_t>(n));
+    double below = subgrade_mpa;
+    for (int i = n - 1; i >= 0; --i) {
+        below *= multiple;
+        base[static_cast<size_t>(i)] = {h, below, kBasePoisson, Interface::Bonded};
+    }
+    return base;
+}
+
+layered::Structure flexibleStructure(double base_mm, Category c, BaseModulus model) {
     layered::Structure s;
     const double subgrade = subgradeModulus_mpa(c);
     s.subgrade = {subgrade, kFlexibleSubgradePoisson};
-    s.layers = {{kAsphaltThickness_mm, kAsphaltModulus_mpa, kAsphaltPoisson, Interface::Bonded}};
+    s.layers = {{kAsphaltThickness_mm, kAsphaltModulus_mpa, kAsphaltPoisson, layered::Interface::Bonded}};
     if (!(base_mm > 0)) return s;
-    switch (model) {
-    case BaseModulus::Fixed:
-        s.layers.push_back({base_mm, kFixedBaseModulus_mpa, kBasePoisson, Interface::Bonded});
-        break;
-    case BaseModulus::BarkerBrabston:
-        s.layers.push_back({base_mm, subgrade * barkerBrabstonRatio(base_mm, subgrade), kBasePoisson, Interface::Bonded});
-        break;
-    case BaseModulus::Sublayered: {
-        const int n = static_cast<int>(std::ceil(base_mm / kSublayer_mm));
-        const double h = base_mm / n;
-        const double multiple = std::clamp(0.2 * std::pow(h, 0.45), 2.0, 4.0);
-        // From the bottom sublayer up, each stiffer than the one below by the multiple.
-        std::vector<layered::Layer> base(static_cast<size_t>(n));
-        double below = subgrade;
-        for (int i = n - 1; i >= 0; --i) {
-            below *= multiple;
-            base[static_cast<size_t>(i)] = {h, below, kBasePoisson, Interface::Bonded};
-        }
-        s.layers.insert(s.layers.end(), base.begin(), base.end());
-        break;
-    }
-    }
+    const std::vector<layered::Layer> base = baseLayers(base_mm, subgrade, model);
+    s.layers.insert(s.layers.end(), base.begin(), base.end());
     return s;
 }
 

@@ -4,6 +4,7 @@
 // asphalt surface and a crushed-aggregate base on the subgrade), and the constants of their
 // designs. Units: mm, MPa.
 #include <string_view>
+#include <vector>
 
 #include "engine/layered/Structure.h"
 
@@ -69,6 +70,10 @@ enum class BaseModulus {
 };
 inline constexpr double kFixedBaseModulus_mpa = 300;
 inline constexpr double kSublayer_mm = 254;
+
+// The crushed-aggregate base of base_mm (> 0) on a subgrade of subgrade_mpa (> 0) as the model
+// gives it: one layer, or the sublayers of a sublayered base from the top down; bonded.
+std::vector<layered::Layer> baseLayers(double base_mm, double subgrade_mpa, BaseModulus model);
 
 // The asphalt, the base of base_mm (>= 0; none at 0) and the subgrade, all bonded. The top of
 // the subgrade lies at kAsphaltThickness_mm + base_mm.

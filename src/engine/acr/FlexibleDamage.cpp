@@ -14,8 +14,6 @@ namespace dunaro::acr {
 namespace {
 
 constexpr double kShallowLawCoverages = 12100;
-// Strips are counted out to this many standard deviations of the wander beyond the outer tires.
-constexpr double kWanderReach = 6;
 
 double normalCdf(double x) { return 0.5 * std::erfc(-x / std::numbers::sqrt2); }
 
@@ -30,6 +28,27 @@ double coveragesToFailure(double strain, FailureLaw law) {
     return std::pow(0.002428 / strain, 14.21);
 }
 
+double stripCoverage(double offset_mm, double radius_mm) {
+    const double sigma = kWanderStandardDeviation_mm;
+    return normalCdf((offset_mm + radius_mm) / sigma) - normalCdf((offset_mm - radius_mm) / sigma);
+}
+
+void addTireCoverageDamage(std::span<const double> tireY_mm, std::span<const double> tireStrain, double radius_mm,
+                           FailureLaw law, double passes, std::span<const double> positions_mm, std::span<double> damage) {
+    requireValid(tireY_mm.size() == tireStrain.size() && radius_mm > 0 && passes >= 0 &&
+                 positions_mm.size() == damage.size());
+    const double sigma = kWanderStandardDeviation_mm;
+    const double reach = kWanderReach_sd * sigma + radius_mm;
+    for (size_t i = 0; i < tireY_mm.size(); ++i) {
+        const double y = tireY_mm[i];
+        const double perCoverage = passes / coveragesToFailure(tireStrain[i], law);
+        const auto from = std::lower_bound(positions_mm.begin(), positions_mm.end(), y - reach);
+        const auto to = std::upper_bound(from, positions_mm.end(), y + reach);
+        for (auto s = from; s != to; ++s)
+            damage[static_cast<size_t>(s - positions_mm.begin())] += stripCoverage(*s - y, radius_mm) * perCoverage;
+    }
+}
+
 double strainAtCoverages(double coverages, FailureLaw law) {
     requireValid(coverages > 0 && std::isfinite(coverages));
     if (law == FailureLaw::OneSlope || coverages <= kShallowLawCoverages) return 0.004 * std::pow(coverages, -1 / 8.1);
@@ -41,20 +60,15 @@ LateralDamage tireCoverageDamage(std::span<const double> tireY_mm, std::span<con
     requireValid(!tireY_mm.empty() && tireY_mm.size() == tireStrain.size() && radius_mm > 0);
     const auto [lo, hi] = std::minmax_element(tireY_mm.begin(), tireY_mm.end());
     const double sigma = kWanderStandardDeviation_mm;
-    const int first = static_cast<int>(std::floor((*lo - kWanderReach * sigma) / kStripWidth_mm));
-    const int last = static_cast<int>(std::ceil((*hi + kWanderReach * sigma) / kStripWidth_mm));
-    std::vector<double> perCoverage(tireStrain.size());
-    for (size_t i = 0; i < tireStrain.size(); ++i) perCoverage[i] = kDesignPasses / coveragesToFailure(tireStrain[i], law);
+    const int first = static_cast<int>(std::floor((*lo - kWanderReach_sd * sigma) / kStripWidth_mm));
+    const int last = static_cast<int>(std::ceil((*hi + kWanderReach_sd * sigma) / kStripWidth_mm));
+    std::vector<double> strips;
+    for (int k = first; k <= last; ++k) strips.push_back(k * kStripWidth_mm);
+    std::vector<double> damage(strips.size());
+    addTireCoverageDamage(tireY_mm, tireStrain, radius_mm, law, kDesignPasses, strips, damage);
     LateralDamage worst;
-    for (int k = first; k <= last; ++k) {
-        const double s = k * kStripWidth_mm;
-        double damage = 0;
-        for (size_t i = 0; i < tireY_mm.size(); ++i) {
-            const double coverage = normalCdf((s - tireY_mm[i] + radius_mm) / sigma) - normalCdf((s - tireY_mm[i] - radius_mm) / sigma);
-            damage += coverage * perCoverage[i];
-        }
-        if (damage > worst.damage) worst = {damage, s};
-    }
+    for (size_t k = 0; k < strips.size(); ++k)
+        if (damage[k] > worst.damage) worst = {damage[k], strips[k]};
     return worst;
 }
 

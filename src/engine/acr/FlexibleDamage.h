@@ -54,6 +54,18 @@ struct LateralDamage {
 LateralDamage tireCoverageDamage(std::span<const double> tireY_mm, std::span<const double> tireStrain,
                                  double radius_mm, FailureLaw law);
 
+// TireCoverages: the coverage of the strip centred at offset_mm from a tire's path per pass, the
+// probability that the wandering tire's contact width (2 x radius_mm) covers the strip's centre.
+double stripCoverage(double offset_mm, double radius_mm);
+
+// TireCoverages at any lateral positions (ascending), in the tires' axes: adds to damage[k] the
+// damage of `passes` (>= 0) passes of the tires to the strip centred at positions_mm[k]. A tire
+// covers no strip beyond kWanderReach_sd standard deviations of the wander (and its radius) from
+// its path.
+void addTireCoverageDamage(std::span<const double> tireY_mm, std::span<const double> tireStrain, double radius_mm,
+                           FailureLaw law, double passes, std::span<const double> positions_mm, std::span<double> damage);
+inline constexpr double kWanderReach_sd = 6;
+
 // StrainProfile: the profile on a uniform grid y_mm (ascending, at least two points) wide enough
 // that the strain at its ends is negligible, and the number of axles of the gear.
 LateralDamage strainProfileDamage(std::span<const double> y_mm, std::span<const double> strain, int axles,

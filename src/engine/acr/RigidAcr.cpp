@@ -27,25 +27,17 @@ constexpr double kSlope = -1.7;
 constexpr double kReferenceTire_kg = 18500;
 constexpr double kReferenceSlab_mm[kAcrCategories] = {311, 335, 353, 373};
 
-struct GearTension {
-    double stress_mpa = 0;
-    int tire = 0;
-};
-
 // A tire takes the lead only with a tension larger by more than this, relative: of the mirror
 // images of a symmetric gear the first tire stays, whatever the last bits of their tensions.
 constexpr double kTie = 1e-12;
 
 // The largest principal tension of the summed stresses under the tire centres, at the bottom of
 // the slab.
-GearTension gearTension(const AcrGear& gear, double slab, Category c, StopPoll& poll) {
+SlabTension gearTension(const AcrGear& gear, double slab, Category c, StopPoll& poll) {
     const GearField field(gear, rigidStructure(slab, c), slab, layered::Side::Above, gear.tires, poll);
-    GearTension t{-HUGE_VAL, 0};
-    for (size_t i = 0; i < gear.tires.size(); ++i) {
-        const double s = layered::principalHorizontalStress(field.at(gear.tires[i]));
-        if (i == 0 || s > t.stress_mpa + kTie * std::abs(t.stress_mpa)) t = {s, static_cast<int>(i)};
-    }
-    return t;
+    std::vector<layered::Response> underTires;
+    for (const TirePosition& t : gear.tires) underTires.push_back(field.at(t));
+    return largestTension(underTires);
 }
 
 double firstSlab_mm(const AcrGear& gear, Category c) {
@@ -55,9 +47,18 @@ double firstSlab_mm(const AcrGear& gear, Category c) {
 
 }  // namespace
 
+SlabTension largestTension(std::span<const layered::Response> underTireCentres) {
+    SlabTension t{-HUGE_VAL, 0};
+    for (size_t i = 0; i < underTireCentres.size(); ++i) {
+        const double s = layered::principalHorizontalStress(underTireCentres[i]);
+        if (i == 0 || s > t.stress_mpa + kTie * std::abs(t.stress_mpa)) t = {s, static_cast<int>(i)};
+    }
+    return t;
+}
+
 RigidCategoryAcr rigidAcr(const AcrGear& gear, Category c, StopPoll& poll) {
     // Each thickness tried, with its tension: the design's own need not be computed again.
-    std::vector<std::pair<double, GearTension>> tried;
+    std::vector<std::pair<double, SlabTension>> tried;
     const auto tension = [&](double slab) {
         tried.emplace_back(slab, gearTension(gear, slab, c, poll));
         return tried.back().second.stress_mpa;
@@ -81,7 +82,7 @@ RigidCategoryAcr rigidAcr(const AcrGear& gear, Category c, StopPoll& poll) {
     r.subgradeModulus_mpa = subgradeModulus_mpa(c);
     r.slab_mm = slab.x;
     const auto design = std::find_if(tried.begin(), tried.end(), [&](const auto& t) { return t.first == slab.x; });
-    const GearTension critical = design != tried.end() ? design->second : gearTension(gear, slab.x, c, poll);
+    const SlabTension critical = design != tried.end() ? design->second : gearTension(gear, slab.x, c, poll);
     r.stress_mpa = critical.stress_mpa;
     r.criticalTire = critical.tire;
 

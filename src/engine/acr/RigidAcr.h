@@ -9,6 +9,8 @@
 // largest over a fine grid instead puts twins about 1 % high, as their peak lies just off the tire
 // centres. The single wheel's tension is taken under its centre likewise, which makes a single
 // tire at 1.50 MPa its own DSWL.
+#include <span>
+
 #include "engine/acr/AcrGear.h"
 #include "engine/acr/AcrStructures.h"
 #include "engine/core/RunControl.h"
@@ -24,6 +26,15 @@ struct RigidCategoryAcr {
     double dswl_kg = 0;
     double acr = 0;         // dswl_kg / 50
 };
+
+// The tension the design reads from the gear's stresses at the bottom of the slab under each tire
+// centre (responses in the order of the tires): the largest horizontal principal stress, and the
+// tire under which it occurs.
+struct SlabTension {
+    double stress_mpa = 0;
+    int tire = 0;  // index into the responses
+};
+SlabTension largestTension(std::span<const layered::Response> underTireCentres);
 
 // The slab thicknesses the design may take, mm.
 inline constexpr double kMinSlab_mm = 25, kMaxSlab_mm = 5000;

@@ -24,6 +24,13 @@ char subgradeCategoryOfCbr(double cbr) { return categoryAbove(cbr, 13, 8, 4); }
 
 char subgradeCategoryOfK(double kPci) { return categoryAbove(kPci, 442, 221, 92); }
 
+char subgradeCategoryOfModulus(double modulus_mpa) {
+    if (modulus_mpa >= 150) return 'A';
+    if (modulus_mpa >= 100) return 'B';
+    if (modulus_mpa >= 60) return 'C';
+    return 'D';
+}
+
 char tireCategoryForTraffic(char pavement, const std::vector<TirePressure>& tirePressures) {
     if (pavement != 'F') return 'W';
     for (const char category : {'Z', 'Y', 'X'}) {

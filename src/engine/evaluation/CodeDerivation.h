@@ -19,6 +19,11 @@ char subgradeCategoryOfCbr(double cbr);
 // C above 92 up to 221, D at 92 and below.
 char subgradeCategoryOfK(double kPci);
 
+// The PCR subgrade category of a subgrade modulus, MPa, by the ACR's own table: A at 150 and
+// above, B from 100 up to 150, C from 60 up to 100, D below 60. The table states its ranges with
+// their lower ends included, so a boundary value takes the stronger category.
+char subgradeCategoryOfModulus(double modulus_mpa);
+
 // The tire pressure category a pavement of type 'F' or 'R' is published with when the engineer
 // sets none: on flexible pavement the most restrictive category that still admits the highest
 // tire pressure of the traffic (Z up to 0.50 MPa, Y up to 1.25, X up to 1.75, W above; a pressure

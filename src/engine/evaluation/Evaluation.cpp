@@ -42,7 +42,7 @@ double shownNumber(const std::string& text) {
     return v;
 }
 
-std::vector<std::string> notesOf(const PavementEvaluation& e, const EvaluationInput& in) {
+std::vector<std::string> notesOf(const PavementEvaluation& e, const EvaluationInput& in, const std::vector<RowDamage>& damages) {
     std::vector<std::string> notes;
     if (shownNumber(cdfText(e.cdf)) > 1) {
         // The years in which the life is used up, unless they read as the life itself.
@@ -63,10 +63,15 @@ std::vector<std::string> notesOf(const PavementEvaluation& e, const EvaluationIn
         const EvaluatedRow& r = e.rows[i];
         std::string name = rowName(i, r.aircraft);
         name[0] = 'R';
-        if (r.cdf == 0)
+        if (r.largestCdf == 0)
             notes.push_back(name + " does no damage: " +
                             (r.totalDepartures == 0 ? std::string("it has no departures.")
                                                     : std::string("the pavement carries any number of its coverages.")));
+        else if (r.cdf == 0)
+            notes.push_back(name + " does no damage on the critical strip, beyond the reach of its wander; its own largest "
+                                   "damage, " + cdfText(r.largestCdf) + ", lies " +
+                            formatNumber(*r.largestAt_mm, "#,##0") + " mm from the centre line.");
+        for (const std::string& note : damages[i].notes) notes.push_back(name + ": " + note + ".");
         if (!r.fault.empty()) notes.push_back(name + ": " + r.fault + ".");
     }
     return notes;
@@ -153,6 +158,7 @@ PavementEvaluation evaluatePavement(const EvaluationInput& in, RunControl& contr
             throw AnalysisError(rowName(i, r.aircraft) + ": " + err.what());
         }
         r.figures = damages[i].figures;
+        r.layered = damages[i].layered;
     });
     for (const TrafficRow& row : in.traffic)
         e.highestTirePressurePsi = std::max(e.highestTirePressurePsi, static_cast<double>(row.record.TirePressure));
@@ -171,11 +177,20 @@ PavementEvaluation evaluatePavement(const EvaluationInput& in, RunControl& contr
         throw NoStrengthError("no aircraft of the traffic does any damage to this pavement (no departures, or none that "
                               "needs the evaluated pavement), so no strength can be derived from it");
     e.cdf = cdf;
+    e.positions_mm = method->positions_mm();
+    if (!e.positions_mm.empty()) e.criticalPosition = worst;
     for (size_t i = 0; i < n; ++i) {
         EvaluatedRow& r = e.rows[i];
-        r.cdf = damages[i].damage[worst];
+        const std::vector<double>& d = damages[i].damage;
+        r.cdf = d[worst];
         r.damageShare = r.cdf / cdf;
         if (r.cdf > e.rows[e.criticalRow].cdf) e.criticalRow = i;
+        const size_t largest = static_cast<size_t>(std::max_element(d.begin(), d.end()) - d.begin());
+        r.largestCdf = d[largest];
+        if (!e.positions_mm.empty()) {
+            r.largestAt_mm = e.positions_mm[largest];
+            r.damageProfile = d;
+        }
     }
 
     // Each row's own maximum allowable weight, for the whole traffic as its departures, and its
@@ -218,7 +233,7 @@ PavementEvaluation evaluatePavement(const EvaluationInput& in, RunControl& contr
         e.code.tire = tireCategoryForTraffic(e.code.pavement, pressures);
     }
     e.code.evaluation = 'T';
-    e.notes = notesOf(e, in);
+    e.notes = notesOf(e, in, damages);
     return e;
 }
 

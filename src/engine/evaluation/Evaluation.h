@@ -9,8 +9,12 @@
 // necessarily the heaviest. The whole traffic, as departures of the critical aircraft c, is
 // n_eq = n_c x CDF / CDF_c; the maximum allowable gross weight W* of c is the weight at which n_eq
 // of its departures give a CDF of 1, and the strength number is c's rating at W* (the PCN: its
-// ACN) on the standard subgrade of the pavement's category. Each row's own maximum allowable
-// weight is found alike, for the whole traffic expressed as its departures.
+// ACN, the PCR: its ACR) on the standard subgrade of the pavement's category. Each row's own
+// maximum allowable weight is found alike, for the whole traffic expressed as its departures.
+// Where the method tells lateral positions of the pavement apart (the flexible PCR), damage adds
+// up position by position: the traffic's CDF is the largest sum, each row's damage is taken
+// there, and the maximum allowable weights are those at which a row alone does a damage of 1 at
+// its own worst position.
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -54,8 +58,14 @@ struct EvaluatedRow {
     double annualGrowthPct = 0;
     double totalDepartures = 0;   // over the life
     CoverageFigures figures;      // the method's load repetitions
+    std::optional<LayeredFigures> layered;  // the PCR's response and stress ratio
     double cdf = 0;               // the row's damage (at the traffic's critical position)
     double damageShare = 0;       // of the traffic's CDF, 0 to 1
+    // The row's own largest damage over the lateral positions and where it lies (the cdf and
+    // none where the method tells one position apart), and its damage at every position.
+    double largestCdf = 0;
+    std::optional<double> largestAt_mm;
+    std::vector<double> damageProfile;
     std::optional<double> ratingAtWeight;     // its ACN at its gross weight
     // The gross weight at which the whole traffic, as departures of this row's aircraft
     // (totalDepartures x CDF / cdf), uses up the life, and the rating there; none for a row that
@@ -73,6 +83,10 @@ struct PavementEvaluation {
     double highestTirePressurePsi = 0;    // of the traffic's records
     double cdf = 0;
     size_t criticalRow = 0;       // 0-based
+    // The lateral positions of the pavement the damages are given at (mm from its centre line,
+    // ascending) and the one of the traffic's CDF; empty and none for a method of one position.
+    std::vector<double> positions_mm;
+    std::optional<size_t> criticalPosition;
     double equivalentAnnualDepartures = 0;  // of the critical aircraft: n_eq / life
     double maxAllowableWeightLb = 0;        // W*
     std::vector<std::string> notes;

@@ -74,9 +74,35 @@ private:
     std::vector<std::string> read_;
 };
 
-EvaluatedPavement pavementOf(const Json& j) {
+PcrStructure structureOf(Fields& f) {
+    PcrStructure s;
+    const Json& layers = f.field("layers");
+    if (!layers.is_array()) refuse(f.where("layers"), "expected a list of layers, found " + std::string(layers.type_name()));
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Fields l(layers[i], f.where("layers") + "[" + std::to_string(i) + "]");
+        s.layers.push_back({l.number("thickness_mm"), l.number("modulus_mpa"), l.number("poisson")});
+        l.noOthers("a layer (thickness_mm, modulus_mpa, poisson)");
+    }
+    s.subgradeModulus_mpa = f.number("subgrade_modulus_mpa");
+    s.subgradePoisson = f.number("subgrade_poisson");
+    return s;
+}
+
+EvaluatedPavement pavementOf(const Json& j, StrengthMethod rating) {
     Fields f(j, "pavement");
-    if (f.choice("type", {"flexible", "rigid"}) == 0) {
+    const bool flexible = f.choice("type", {"flexible", "rigid"}) == 0;
+    if (rating == StrengthMethod::PCR) {
+        PcrStructure s = structureOf(f);
+        if (flexible) {
+            f.noOthers("a flexible PCR pavement (type, layers, subgrade_modulus_mpa, subgrade_poisson)");
+            return FlexiblePcrPavement{std::move(s)};
+        }
+        RigidPcrPavement p{std::move(s), f.number("flexural_strength_mpa")};
+        f.noOthers("a rigid PCR pavement (type, layers with the slab first, subgrade_modulus_mpa, subgrade_poisson, "
+                   "flexural_strength_mpa)");
+        return p;
+    }
+    if (flexible) {
         FlexiblePcnPavement p{f.number("thickness_in"), f.number("cbr")};
         f.noOthers("a flexible PCN pavement (type, thickness_in, cbr)");
         return p;
@@ -85,6 +111,35 @@ EvaluatedPavement pavementOf(const Json& j) {
     f.noOthers("a rigid PCN pavement (type, thickness_in, k_pci, flexural_strength_psi)");
     return p;
 }
+
+Json structureJson(const PcrStructure& s) {
+    Json layers = Json::array();
+    for (const PcrLayer& l : s.layers)
+        layers.push_back({{"thickness_mm", l.thickness_mm}, {"modulus_mpa", l.modulus_mpa}, {"poisson", l.poisson}});
+    return {{"layers", std::move(layers)}, {"subgrade_modulus_mpa", s.subgradeModulus_mpa}, {"subgrade_poisson", s.subgradePoisson}};
+}
+
+Json pavementJson(const EvaluatedPavement& pavement) {
+    Json j = {{"type", isRigid(pavement) ? "rigid" : "flexible"}};
+    if (const auto* f = std::get_if<FlexiblePcnPavement>(&pavement)) {
+        j["thickness_in"] = f->thicknessIn;
+        j["cbr"] = f->cbr;
+    } else if (const auto* r = std::get_if<RigidPcnPavement>(&pavement)) {
+        j["thickness_in"] = r->thicknessIn;
+        j["k_pci"] = r->kPci;
+        j["flexural_strength_psi"] = r->flexuralStrengthPsi;
+    } else if (const auto* fr = std::get_if<FlexiblePcrPavement>(&pavement)) {
+        j.update(structureJson(fr->structure));
+    } else {
+        const auto& rr = std::get<RigidPcrPavement>(pavement);
+        j.update(structureJson(rr.structure));
+        j["flexural_strength_mpa"] = rr.flexuralStrength_mpa;
+    }
+    return j;
+}
+
+// The text of a value, as the file holds it.
+std::string textOf(const Json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 TrafficRow rowOf(const Json& j, const std::string& path, const AircraftLibrary& library) {
     Fields f(j, path);
@@ -109,10 +164,9 @@ TrafficRow rowOf(const Json& j, const std::string& path, const AircraftLibrary& 
 
 EvaluationInput inputOf(const Json& j, const AircraftLibrary& library, TrafficSource source) {
     Fields f(j, "");
-    if (f.choice("rating", {"PCN", "PCR"}) == 1)
-        refuse("rating", "the PCR evaluation (by layered elastic analysis) is not available in this version; it evaluates a PCN");
+    const StrengthMethod rating = f.choice("rating", {"PCN", "PCR"}) == 0 ? StrengthMethod::PCN : StrengthMethod::PCR;
     EvaluationInput in;
-    in.pavement = pavementOf(f.field("pavement"));
+    in.pavement = pavementOf(f.field("pavement"), rating);
     if (f.has("life_years")) {
         const double life = f.number("life_years");
         if (life != std::floor(life) || !(std::fabs(life) < 1e6))
@@ -121,7 +175,8 @@ EvaluationInput inputOf(const Json& j, const AircraftLibrary& library, TrafficSo
     }
     if (f.has("alpha")) {
         if (!std::holds_alternative<FlexiblePcnPavement>(in.pavement))
-            refuse("alpha", "the alpha factors are the flexible method's; a rigid pavement takes none");
+            refuse("alpha", rating == StrengthMethod::PCR ? "the alpha factors are the CBR method's; a PCR evaluation takes none"
+                                                          : "the alpha factors are the flexible method's; a rigid pavement takes none");
         in.alpha = f.choice("alpha", {"original", "revised06"}) == 0 ? AlphaFamily::Original : AlphaFamily::Revised06;
     }
     if (f.has("tire_category")) in.tireCategory = "WXYZ"[f.choice("tire_category", {"W", "X", "Y", "Z"})];
@@ -159,14 +214,8 @@ EvaluationInput parseEvaluation(std::string_view text, const AircraftLibrary& li
 
 std::string evaluationText(const EvaluationInput& in) {
     Json j;
-    j["rating"] = "PCN";
-    if (const auto* f = std::get_if<FlexiblePcnPavement>(&in.pavement)) {
-        j["pavement"] = {{"type", "flexible"}, {"thickness_in", f->thicknessIn}, {"cbr", f->cbr}};
-    } else {
-        const auto& r = std::get<RigidPcnPavement>(in.pavement);
-        j["pavement"] = {{"type", "rigid"}, {"thickness_in", r.thicknessIn}, {"k_pci", r.kPci},
-                         {"flexural_strength_psi", r.flexuralStrengthPsi}};
-    }
+    j["rating"] = methodName(ratingOf(in.pavement));
+    j["pavement"] = pavementJson(in.pavement);
     j["life_years"] = in.lifeYears;
     if (std::holds_alternative<FlexiblePcnPavement>(in.pavement))
         j["alpha"] = in.alpha == AlphaFamily::Original ? "original" : "revised06";
@@ -184,6 +233,10 @@ std::string evaluationText(const EvaluationInput& in) {
     // Names from the user's library file need not be UTF-8: a byte that is not becomes U+FFFD.
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
+
+std::string pavementJsonText(const EvaluatedPavement& pavement) { return textOf(pavementJson(pavement)); }
+
+std::string structureJsonText(const PcrStructure& structure) { return textOf(structureJson(structure)); }
 
 EvaluationInput readEvaluationFile(const std::string& path, const AircraftLibrary& library, TrafficSource traffic) {
     std::string text;

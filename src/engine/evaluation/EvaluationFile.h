@@ -3,10 +3,14 @@
 // read and written by the evaluation window.
 //
 //   {"rating": "PCN" | "PCR",
-//    "pavement": {"type": "flexible", "thickness_in": t, "cbr": c}
-//              | {"type": "rigid", "thickness_in": h, "k_pci": k, "flexural_strength_psi": r},
+//    "pavement": PCN {"type": "flexible", "thickness_in": t, "cbr": c}
+//              | PCN {"type": "rigid", "thickness_in": h, "k_pci": k, "flexural_strength_psi": r}
+//              | PCR {"type": "flexible", "layers": [{"thickness_mm": t, "modulus_mpa": e, "poisson": v}, ...],
+//                     "subgrade_modulus_mpa": e, "subgrade_poisson": v}
+//              | PCR {"type": "rigid", "layers": [the slab first, ...], "subgrade_modulus_mpa": e,
+//                     "subgrade_poisson": v, "flexural_strength_mpa": r},
 //    "life_years": 20,                          optional, default 20
-//    "alpha": "original" | "revised06",         optional, flexible pavement only; default "original"
+//    "alpha": "original" | "revised06",         optional, flexible PCN pavement only; default "original"
 //    "tire_category": "W" | "X" | "Y" | "Z",    optional; default from the traffic
 //    "traffic": [{"aircraft": "B737-800", "gross_weight_lb": 174900 (or "gross_weight_kg"),
 //                 "annual_departures": 3000, "annual_growth_pct": 0 (optional)}, ...]}
@@ -49,6 +53,11 @@ EvaluationInput parseEvaluation(std::string_view text, const AircraftLibrary& li
 // double, each row's weight in the unit it carries, the optional fields only where they say
 // something (an alpha family on flexible pavement, a tire category the engineer set).
 std::string evaluationText(const EvaluationInput& input);
+
+// The pavement as the file states it, and a structure as its PCR pavements state theirs (layers,
+// subgrade_modulus_mpa, subgrade_poisson), as compact JSON texts for other JSON to hold.
+std::string pavementJsonText(const EvaluatedPavement& pavement);
+std::string structureJsonText(const PcrStructure& structure);
 
 // Reads the file at path (a regular file of at most kMaxEvaluationFileBytes). Throws
 // EvaluationFileError with the file's name and what is wrong.

@@ -16,10 +16,13 @@ std::string faultText(const std::exception& error) {
 
 WeightRange grossWeightRange(double recordWeightLb) { return {0.1 * recordWeightLb, 10 * recordWeightLb}; }
 
+std::optional<std::string> recordWeightFault(double recordWeightLb) {
+    if (std::isfinite(recordWeightLb) && recordWeightLb > 0) return std::nullopt;
+    return "the record's gross weight of " + formatNumber(recordWeightLb, "#,###,##0") + " lbs is not a weight greater than 0";
+}
+
 void requireRecordWeight(double recordWeightLb) {
-    if (!(std::isfinite(recordWeightLb) && recordWeightLb > 0))
-        throw AnalysisError("the record's gross weight of " + formatNumber(recordWeightLb, "#,###,##0") +
-                            " lbs is not a weight greater than 0");
+    if (const std::optional<std::string> fault = recordWeightFault(recordWeightLb)) throw AnalysisError(*fault);
 }
 
 std::optional<double> allowableWeightLb(const WeightSearchResult& result) {

@@ -32,8 +32,11 @@ struct WeightRange {
 };
 WeightRange grossWeightRange(double recordWeightLb);
 
-// Throws AnalysisError when the record's gross weight is not a number greater than 0 (a user's
-// library file may hold one): it gives no range of weights to check or to draw a curve over.
+// Why a record's gross weight gives no range of weights to check or to draw a curve over (a
+// user's library file may hold one of 0 or less): "the record's gross weight of -100,000 lbs is
+// not a weight greater than 0"; none for a weight greater than 0.
+std::optional<std::string> recordWeightFault(double recordWeightLb);
+// Throws AnalysisError with recordWeightFault's text when there is one.
 void requireRecordWeight(double recordWeightLb);
 
 struct AircraftCheck {

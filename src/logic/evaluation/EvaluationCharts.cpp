@@ -2,11 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/NumberFormat.h"
+#include "engine/evaluation/ConcreteFatigue.h"
 #include "engine/strength/StrengthReport.h"
 
 namespace dunaro {
+
+namespace {
+
+// The styles of the aircraft's lines: a colour and a dash pattern each, so that they stay apart
+// in black and white, cycling through as many as the traffic has rows.
+constexpr Color kLineColors[] = {0x00B4771F, 0x000E7FFF, 0x002CA02C, 0x002827D6, 0x00BD6794,
+                                 0x004B568C, 0x00C277E3, 0x007F7F7F, 0x0022BDBC, 0x00CFBE17};
+constexpr LineStyle kLineStyles[] = {LineStyle::Dash, LineStyle::Dot, LineStyle::DashDot, LineStyle::DashDotDot};
+
+SeriesStyle rowStyle(size_t row) {
+    return {kLineColors[row % std::size(kLineColors)], kLineStyles[row % std::size(kLineStyles)], 1.0, MarkerShape::None};
+}
+
+// The positions are drawn where some damage is: beyond a millionth of the largest sum the plot
+// would show flat lines only.
+constexpr double kNegligibleDamage = 1e-6;
+
+}  // namespace
 
 Chart damageShareChart(const PavementEvaluation& r) {
     Chart c;
@@ -62,6 +82,60 @@ Chart damageCurveChart(const PavementEvaluation& r, const std::vector<WeightDama
                              {kBlack, LineStyle::Solid, 1.0, MarkerShape::Square}});
     if (c.series.empty()) c.note = "No weight of the range gave a CDF.";
     return c;
+}
+
+Chart wanderDamageChart(const PavementEvaluation& r) {
+    Chart c;
+    if (!r.criticalPosition) return c;
+    c.title = "Damage across the wander width, strip by strip";
+    const std::vector<double>& at = r.positions_mm;
+    std::vector<double> sum(at.size());
+    for (const EvaluatedRow& row : r.rows)
+        for (size_t k = 0; k < at.size() && k < row.damageProfile.size(); ++k) sum[k] += row.damageProfile[k];
+    const double largest = *std::max_element(sum.begin(), sum.end());
+    size_t from = 0, to = at.size();
+    while (from + 1 < to && sum[from] < kNegligibleDamage * largest) ++from;
+    while (to > from + 1 && sum[to - 1] < kNegligibleDamage * largest) --to;
+    const auto line = [&](const std::vector<double>& damage, std::string name, SeriesStyle style) {
+        ChartSeries s{std::move(name), style, {{}}};
+        for (size_t k = from; k < to; ++k) s.pieces.back().push_back({at[k] / 1000, damage[k]});
+        c.series.push_back(std::move(s));
+    };
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        if (r.rows[i].largestCdf > 0) line(r.rows[i].damageProfile, std::to_string(i + 1) + " " + r.rows[i].aircraft, rowStyle(i));
+    line(sum, "the traffic (their sum)", {kBlack, LineStyle::Solid, 2.5, MarkerShape::None});
+    c.x = niceAxis("Strip centre from the pavement's centre line, m", at[from] / 1000, at[to - 1] / 1000, 8, false);
+    c.y = niceAxis("CDF of the strip", 0, largest, 5, true);
+    const double critical = at[*r.criticalPosition];
+    c.references.push_back({true, critical / 1000,
+                            "the critical strip, " + formatNumber(critical / 1000, "0.00") + " m: CDF " + cdfText(r.cdf),
+                            {kBlack, LineStyle::Dot, 1.0, MarkerShape::None}});
+    return c;
+}
+
+Chart stressRatioChart(const PavementEvaluation& r) {
+    Chart c;
+    if (r.method != StrengthMethod::PCR || r.criticalPosition) return c;
+    c.title = "Stress ratio at the bottom of the slab by aircraft";
+    double largest = kFatigueEnduranceRatio;
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        const std::optional<double> ratio = r.rows[i].layered ? r.rows[i].layered->stressRatio : std::nullopt;
+        if (ratio) largest = std::max(largest, *ratio);
+        c.bars.push_back({std::to_string(i + 1) + " " + r.rows[i].aircraft, ratio, i == r.criticalRow ? Tone::Warning : Tone::Neutral});
+    }
+    c.x.title = "Traffic row";
+    c.y = niceAxis("Stress ratio (tension / flexural strength)", 0, largest, 5, true);
+    c.references.push_back({false, kFatigueEnduranceRatio,
+                            "SR " + formatNumber(kFatigueEnduranceRatio, "0.00") + ": at and below, no damage",
+                            {kBlack, LineStyle::Dash, 1.0, MarkerShape::None}});
+    c.barLegend = {{Tone::Warning, "the critical aircraft"}, {Tone::Neutral, "the other aircraft"}};
+    return c;
+}
+
+std::pair<Chart, std::string> pcrChart(const PavementEvaluation& r) {
+    if (r.method != StrengthMethod::PCR) return {};
+    if (r.criticalPosition) return {wanderDamageChart(r), "Damage across the Wander"};
+    return {stressRatioChart(r), "Stress Ratios"};
 }
 
 }  // namespace dunaro

@@ -24,4 +24,7 @@ struct EvaluationReportSource {
 
 ReportDocument evaluationDocument(const EvaluationReportSource& source);
 
+// The summary with its notes as label-value lines, as the window shows it and the report prints it.
+std::vector<ReportField> evaluationSummaryLines(const EvaluationInput& input, const PavementEvaluation& result, const UnitSystem& u);
+
 }  // namespace dunaro

@@ -47,8 +47,12 @@ bool sameRatings(const RatedSubject& a, const RatedSubject& b) {
     return !a.aircraft && !b.aircraft && a.refusal == b.refusal;
 }
 
+std::string gearNameAsEdited(const std::string& name, bool edited) {
+    return name + (edited ? " as edited in the main window (not saved in the library)" : "");
+}
+
 std::string ratedAircraftText(const RatedAircraft& a, const UnitSystem& u) {
-    return a.name() + (a.edited ? " as edited in the main window (not saved in the library)" : " as the main window has it (the library record)") +
+    return (a.edited ? gearNameAsEdited(a.name(), true) : a.name() + " as the main window has it (the library record)") +
            ", at the main window's gross weight of " + weightInBothUnits(a.weightLb(), u);
 }
 

@@ -44,6 +44,9 @@ bool sameRatings(const RatedSubject& a, const RatedSubject& b);
 // The heading that says what is rated: "B737-800 as edited in the main window (not saved in the
 // library), at the main window's gross weight of 150,000 lbs (68,039 kg)".
 std::string ratedAircraftText(const RatedAircraft& a, const UnitSystem& u);
+// The gear's name, followed by " as edited in the main window (not saved in the library)" when it
+// differs from its library record: how the windows beside the main window name a gear they take.
+std::string gearNameAsEdited(const std::string& name, bool edited);
 // Where the aircraft comes from, for a report's title block: "B737-800, the library record" or
 // "B737-800, as edited in the main window (not saved in the library)".
 std::string ratedAircraftSource(const RatedAircraft& a);

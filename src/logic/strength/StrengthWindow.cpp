@@ -276,6 +276,11 @@ std::optional<double> StrengthWindow::typedWeight(StrengthField field, const std
         return std::nullopt;
     }
     const double lb = *weight;
+    // A weight of 0 or less (a user's library record) gives no range: said as the check says it.
+    if (const std::optional<std::string> fault = recordWeightFault(subject_.aircraft->weightLb())) {
+        message(subject_.aircraft->name() + ": " + *fault + ".");
+        return std::nullopt;
+    }
     const WeightRange range = grossWeightRange(subject_.aircraft->weightLb());
     if (!range.holds(lb)) {
         message(capitalised(what) + " must lie between " + weightText(range.lowestLb, u) + " and " +

@@ -19,6 +19,15 @@ TEST(CodeDerivation, ABoundaryTakesTheWeakerSubgradeCategory) {
     for (const auto& c : ks) EXPECT_EQ(subgradeCategoryOfK(c.k), c.category) << "k " << c.k;
 }
 
+// The ACR's table states its ranges with the lower end included: a boundary is the stronger category.
+TEST(CodeDerivation, APcrSubgradeCategoryByTheModulusTakesTheStrongerAtABoundary) {
+    const struct {
+        double modulus_mpa;
+        char category;
+    } cases[] = {{1000, 'A'}, {150, 'A'}, {149.99, 'B'}, {100, 'B'}, {99.99, 'C'}, {60, 'C'}, {59.99, 'D'}, {1, 'D'}};
+    for (const auto& c : cases) EXPECT_EQ(subgradeCategoryOfModulus(c.modulus_mpa), c.category) << c.modulus_mpa << " MPa";
+}
+
 // Limits: Z 0.50 MPa (72.519 psi), Y 1.25 MPa (181.297 psi), X 1.75 MPa (253.816 psi); a pressure
 // in psi counts to its tenth, as a check counts it.
 TEST(CodeDerivation, TheTireCategoryIsTheMostRestrictiveThatAdmitsTheTraffic) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "BuiltinAircraft.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/evaluation/EvaluationFile.h"
 #include "engine/evaluation/TrafficCsv.h"
 #include "support/FileSizeLimit.h"
@@ -26,17 +27,33 @@ TrafficRow row(const std::string& name, double weight, WeightUnit unit, double d
     return r;
 }
 
+void expectSameStructure(const PcrStructure& a, const PcrStructure& b) {
+    ASSERT_EQ(a.layers.size(), b.layers.size());
+    for (size_t i = 0; i < a.layers.size(); ++i) {
+        EXPECT_EQ(a.layers[i].thickness_mm, b.layers[i].thickness_mm);
+        EXPECT_EQ(a.layers[i].modulus_mpa, b.layers[i].modulus_mpa);
+        EXPECT_EQ(a.layers[i].poisson, b.layers[i].poisson);
+    }
+    EXPECT_EQ(a.subgradeModulus_mpa, b.subgradeModulus_mpa);
+    EXPECT_EQ(a.subgradePoisson, b.subgradePoisson);
+}
+
 void expectSameInput(const EvaluationInput& a, const EvaluationInput& b) {
-    EXPECT_EQ(a.pavement.index(), b.pavement.index());
+    ASSERT_EQ(a.pavement.index(), b.pavement.index());
     if (const auto* f = std::get_if<FlexiblePcnPavement>(&a.pavement)) {
         EXPECT_EQ(f->thicknessIn, std::get<FlexiblePcnPavement>(b.pavement).thicknessIn);
         EXPECT_EQ(f->cbr, std::get<FlexiblePcnPavement>(b.pavement).cbr);
-    } else {
-        const auto& r = std::get<RigidPcnPavement>(a.pavement);
+    } else if (const auto* r = std::get_if<RigidPcnPavement>(&a.pavement)) {
         const auto& s = std::get<RigidPcnPavement>(b.pavement);
-        EXPECT_EQ(r.thicknessIn, s.thicknessIn);
-        EXPECT_EQ(r.kPci, s.kPci);
-        EXPECT_EQ(r.flexuralStrengthPsi, s.flexuralStrengthPsi);
+        EXPECT_EQ(r->thicknessIn, s.thicknessIn);
+        EXPECT_EQ(r->kPci, s.kPci);
+        EXPECT_EQ(r->flexuralStrengthPsi, s.flexuralStrengthPsi);
+    } else if (const auto* fp = std::get_if<FlexiblePcrPavement>(&a.pavement)) {
+        expectSameStructure(fp->structure, std::get<FlexiblePcrPavement>(b.pavement).structure);
+    } else {
+        const auto& rp = std::get<RigidPcrPavement>(a.pavement);
+        expectSameStructure(rp.structure, std::get<RigidPcrPavement>(b.pavement).structure);
+        EXPECT_EQ(rp.flexuralStrength_mpa, std::get<RigidPcrPavement>(b.pavement).flexuralStrength_mpa);
     }
     EXPECT_EQ(a.lifeYears, b.lifeYears);
     EXPECT_EQ(a.alpha, b.alpha);
@@ -64,7 +81,15 @@ TEST(EvaluationFile, WhatIsWrittenReadsBack) {
     flexible.alpha = AlphaFamily::Revised06;
     flexible.tireCategory = 'W';
     EvaluationInput rigid = sample(RigidPcnPavement{15.5, 147.36, 687.5});
-    for (const EvaluationInput& in : {flexible, rigid}) expectSameInput(parseEvaluation(evaluationText(in), library()), in);
+    const EvaluationInput flexiblePcr =
+        sample(FlexiblePcrPavement{{{{76, 1379, 0.35}, {250.25, 450.5, 0.35}, {300, 180, 0.4}}, 83.3, 0.35}});
+    EvaluationInput rigidPcr = sample(RigidPcrPavement{{{{410.5, 27579, 0.15}, {150, 2000, 0.2}}, 120, 0.4}, 5.25});
+    rigidPcr.tireCategory = 'X';
+    for (const EvaluationInput& in : {flexible, rigid, flexiblePcr, rigidPcr}) {
+        const EvaluationInput back = parseEvaluation(evaluationText(in), library());
+        expectSameInput(back, in);
+        EXPECT_EQ(ratingOf(back.pavement), ratingOf(in.pavement));
+    }
 
     // Defaults and the letter case of a name.
     const EvaluationInput least = parseEvaluation(
@@ -79,6 +104,15 @@ TEST(EvaluationFile, WhatIsWrittenReadsBack) {
 }
 
 // One line per way a file can be wrong: the message starts with the field it names.
+void expectRefused(const std::string& text, const std::string& message) {
+    try {
+        parseEvaluation(text, library());
+        ADD_FAILURE() << "accepted: " << text;
+    } catch (const EvaluationFileError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << text;
+    }
+}
+
 TEST(EvaluationFile, ABadFileIsRefusedNamingTheField) {
     const std::string pavement = R"("pavement": {"type": "flexible", "thickness_in": 30, "cbr": 6})";
     const std::string row = R"({"aircraft": "B737-800", "gross_weight_lb": 174900, "annual_departures": 3000})";
@@ -93,7 +127,7 @@ TEST(EvaluationFile, ABadFileIsRefusedNamingTheField) {
         {"[1, 2]", "the file: expected an object, found array"},
         {file(pavement + R"(, "traffic": [)" + row + "]"), "rating: missing"},
         {file(R"("rating": "ACN", )" + pavement), R"(rating: "ACN" is not one of "PCN", "PCR")"},
-        {file(R"("rating": "PCR", )" + pavement), "rating: the PCR evaluation (by layered elastic analysis) is not available"},
+
         {file(R"("rating": "PCN", "traffic": [)" + row + "]"), "pavement: missing"},
         {withPavement(R"("pavement": {"type": "gravel"})"), R"(pavement.type: "gravel" is not one of "flexible", "rigid")"},
         {withPavement(R"("pavement": {"type": "flexible", "cbr": 6})"), "pavement.thickness_in: missing"},
@@ -141,14 +175,76 @@ TEST(EvaluationFile, ABadFileIsRefusedNamingTheField) {
         {withRow(R"({"aircraft": "B737-800", "gross_weight_lb": 174900, "annual_departures": 1, "weight": 2})"),
          "traffic[1].weight: not a field of a traffic row"},
     };
-    for (const auto& c : cases) {
-        try {
-            parseEvaluation(c.text, library());
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const EvaluationFileError& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << c.text;
-        }
-    }
+    for (const auto& c : cases) expectRefused(c.text, c.message);
+}
+
+// A PCR pavement's structure: each layer named as the user counts them (from the top, the slab
+// first), for each way a layer or the subgrade can be wrong.
+TEST(EvaluationFile, ABadStructureIsRefusedNamingTheLayer) {
+    const std::string row = R"({"aircraft": "B737-800", "gross_weight_lb": 174900, "annual_departures": 3000})";
+    const std::string asphalt = R"({"thickness_mm": 76, "modulus_mpa": 1379, "poisson": 0.35})";
+    const std::string slab = R"({"thickness_mm": 350, "modulus_mpa": 27579, "poisson": 0.15})";
+    const auto flexible = [&](const std::string& layers, const std::string& subgrade = R"("subgrade_modulus_mpa": 80, "subgrade_poisson": 0.35)") {
+        return R"({"rating": "PCR", "pavement": {"type": "flexible", "layers": )" + layers + ", " + subgrade +
+               R"(}, "traffic": [)" + row + "]}";
+    };
+    const auto rigid = [&](const std::string& layers, const std::string& strength = R"(, "flexural_strength_mpa": 5)") {
+        return R"({"rating": "PCR", "pavement": {"type": "rigid", "layers": )" + layers +
+               R"(, "subgrade_modulus_mpa": 80, "subgrade_poisson": 0.4)" + strength + R"(}, "traffic": [)" + row + "]}";
+    };
+    const auto layer = [](const std::string& t, const std::string& e, const std::string& v) {
+        return R"({"thickness_mm": )" + t + R"(, "modulus_mpa": )" + e + R"(, "poisson": )" + v + "}";
+    };
+    std::string many = "[";
+    for (int i = 0; i < 41; ++i) many += (i ? ", " : "") + asphalt;
+    many += "]";
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {R"({"rating": "PCR", "pavement": {"type": "flexible", "thickness_in": 30, "cbr": 6}, "traffic": [)" + row + "]}",
+         "pavement.layers: missing"},
+        {flexible("{}"), "pavement.layers: expected a list of layers, found object"},
+        {flexible("[3]"), "pavement.layers[0]: expected an object, found number"},
+        {flexible("[]"), "pavement.layers: has no layer: the structure needs at least one layer on the subgrade"},
+        {rigid("[]"), "pavement.layers: has no layer: a rigid pavement needs its concrete slab as the first layer"},
+        {flexible(many), "pavement.layers: has 41 layers, more than the 40 the layered elastic analysis takes"},
+        {flexible(R"([{"thickness_mm": 76, "poisson": 0.35}])"), "pavement.layers[0].modulus_mpa: missing"},
+        {flexible(R"([{"thickness_mm": 76, "modulus_mpa": 1379, "poisson": 0.35, "name": "asphalt"}])"),
+         "pavement.layers[0].name: not a field of a layer (thickness_mm, modulus_mpa, poisson)"},
+        {flexible("[" + asphalt + ", " + layer(R"("300")", "300", "0.35") + "]"),
+         "pavement.layers[1].thickness_mm: expected a number, found string"},
+        {flexible("[" + asphalt + ", " + layer("0", "300", "0.35") + "]"),
+         "pavement.layers[1].thickness_mm: must be a number above 0, not 0 (layer 2 from the top)"},
+        {flexible("[" + asphalt + ", " + layer("-5", "300", "0.35") + "]"),
+         "pavement.layers[1].thickness_mm: must be a number above 0, not -5 (layer 2 from the top)"},
+        {flexible("[" + layer("76", "0", "0.35") + "]"),
+         "pavement.layers[0].modulus_mpa: must be a number above 0, not 0 (layer 1 from the top)"},
+        {flexible("[" + asphalt + ", " + asphalt + ", " + layer("100", "-300", "0.35") + "]"),
+         "pavement.layers[2].modulus_mpa: must be a number above 0, not -300 (layer 3 from the top)"},
+        {flexible("[" + layer("76", "1379", "0.5") + "]"),
+         "pavement.layers[0].poisson: must be a Poisson's ratio from 0 up to, not including, 0.5, not 0.5 (layer 1 from the top)"},
+        {flexible("[" + asphalt + ", " + layer("76", "1379", "-0.1") + "]"),
+         "pavement.layers[1].poisson: must be a Poisson's ratio from 0 up to, not including, 0.5, not -0.1 (layer 2 from the top)"},
+        {rigid("[" + layer("350", "27579", "0.6") + "]"),
+         "pavement.layers[0].poisson: must be a Poisson's ratio from 0 up to, not including, 0.5, not 0.6 (the slab, layer 1 from the top)"},
+        {rigid("[" + slab + ", " + layer("0", "500", "0.3") + "]"),
+         "pavement.layers[1].thickness_mm: must be a number above 0, not 0 (layer 2 from the top)"},
+        {flexible("[" + asphalt + "]", R"("subgrade_poisson": 0.35)"), "pavement.subgrade_modulus_mpa: missing"},
+        {flexible("[" + asphalt + "]", R"("subgrade_modulus_mpa": 0, "subgrade_poisson": 0.35)"),
+         "pavement.subgrade_modulus_mpa: must be a number above 0, not 0"},
+        {flexible("[" + asphalt + "]", R"("subgrade_modulus_mpa": 80, "subgrade_poisson": 0.5)"),
+         "pavement.subgrade_poisson: must be a Poisson's ratio from 0 up to, not including, 0.5, not 0.5"},
+        {flexible("[" + asphalt + "]", R"("subgrade_modulus_mpa": 80, "subgrade_poisson": 0.35, "flexural_strength_mpa": 5)"),
+         "pavement.flexural_strength_mpa: not a field of a flexible PCR pavement"},
+        {rigid("[" + slab + "]", ""), "pavement.flexural_strength_mpa: missing"},
+        {rigid("[" + slab + "]", R"(, "flexural_strength_mpa": 12)"),
+         "pavement.flexural_strength_mpa: must lie between 2 and 10 MPa, not 12"},
+        {rigid("[" + slab + "]", R"(, "flexural_strength_mpa": 5, "k_pci": 200)"), "pavement.k_pci: not a field of a rigid PCR pavement"},
+        {R"({"rating": "PCR", "alpha": "original", "pavement": {"type": "flexible", "layers": [)" + asphalt +
+             R"(], "subgrade_modulus_mpa": 80, "subgrade_poisson": 0.35}, "traffic": [)" + row + "]}",
+         "alpha: the alpha factors are the CBR method's; a PCR evaluation takes none"},
+    };
+    for (const auto& c : cases) expectRefused(c.text, c.message);
 }
 
 TEST(EvaluationFile, TheTrafficMayComeFromElsewhere) {
@@ -242,6 +338,23 @@ TEST(TrafficCsv, ABadLineIsRefusedNamingTheLineAndColumn) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const EvaluationFileError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << c.text;
+        }
+    }
+}
+
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the
+// message says so rather than naming the range "-10,000 to -1,000,000 lb".
+TEST(TrafficCsv, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    for (const float record : {-100000.0f, 0.0f}) {
+        AircraftLibrary lib = library();
+        lib[findRecordByName(lib, "B737-800")].GrossWeight = record;
+        try {
+            parseTrafficCsv("aircraft,gross_weight_lb,annual_departures\r\nB737-800,50000,3000\r\n", lib);
+            ADD_FAILURE() << record;
+        } catch (const EvaluationFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "line 2, gross_weight_lb: B737-800: the record's gross weight of " +
+                                                 formatNumber(record, "#,###,##0") + " lbs is not a weight greater than 0")
+                << record;
         }
     }
 }

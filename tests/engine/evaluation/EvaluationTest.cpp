@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BuiltinAircraft.h"
+#include "support/TrafficRows.h"
 #include "engine/evaluation/Evaluation.h"
 #include "engine/rigid/RigidAcn.h"
 #include "engine/strength/AcnAtWeight.h"
@@ -12,13 +13,7 @@
 namespace dunaro {
 namespace {
 
-TrafficRow rowOf(const std::string& name, double annualDepartures, double weightLb = 0) {
-    TrafficRow row;
-    row.record = builtinAircraft(name).record;
-    row.grossWeight = weightLb > 0 ? weightLb : row.record.GrossWeight;
-    row.annualDepartures = annualDepartures;
-    return row;
-}
+using testing::trafficRow;
 
 PavementEvaluation evaluated(const EvaluatedPavement& pavement, std::vector<TrafficRow> traffic,
                              AlphaFamily alpha = AlphaFamily::Original) {
@@ -62,7 +57,7 @@ TEST(Evaluation, AFlexibleDesignEvaluatesToTheTrafficItWasDesignedFor) {
 
                 const double annual = coverages * thickness.gear.FlexPtoC / 20;
                 const PavementEvaluation e =
-                    evaluated(FlexiblePcnPavement{design.thicknessIn, design.foundCBR}, {rowOf(name, annual)}, family);
+                    evaluated(FlexiblePcnPavement{design.thicknessIn, design.foundCBR}, {trafficRow(name, annual)}, family);
                 const double weight = thickness.record.GrossWeight;
                 EXPECT_NEAR(e.cdf, 1, 0.002);
                 EXPECT_EQ(e.criticalRow, 0u);
@@ -95,7 +90,7 @@ TEST(Evaluation, ARigidDesignEvaluatesToTheTrafficItWasDesignedFor) {
             ASSERT_TRUE(design.engine.designed);
 
             const double annual = coverages * thickness.gear.RigidPtoC / 20;
-            const PavementEvaluation e = evaluated(RigidPcnPavement{design.thicknessIn, k, 700}, {rowOf(name, annual)});
+            const PavementEvaluation e = evaluated(RigidPcnPavement{design.thicknessIn, k, 700}, {trafficRow(name, annual)});
             const double weight = thickness.record.GrossWeight;
             EXPECT_NEAR(e.cdf, 1, 1e-9);
             EXPECT_NEAR(e.maxAllowableWeightLb, weight, 0.003 * weight);
@@ -120,10 +115,10 @@ TEST(Evaluation, OverloadedOnlyWhenTheCdfShownIsAboveOne) {
     NoRunControl quiet;
     const double h = designSlab(thickness, s, quiet).thicknessIn;
     const double annual = 10000 * thickness.gear.RigidPtoC / 20;
-    const PavementEvaluation designed = evaluated(RigidPcnPavement{h, 200, 650}, {rowOf("B737-800", annual)});
+    const PavementEvaluation designed = evaluated(RigidPcnPavement{h, 200, 650}, {trafficRow("B737-800", annual)});
     EXPECT_EQ(cdfText(designed.cdf), "1.0000");
     EXPECT_FALSE(overloaded(designed));
-    const PavementEvaluation twice = evaluated(RigidPcnPavement{h, 200, 650}, {rowOf("B737-800", 2 * annual)});
+    const PavementEvaluation twice = evaluated(RigidPcnPavement{h, 200, 650}, {trafficRow("B737-800", 2 * annual)});
     ASSERT_TRUE(overloaded(twice));
     EXPECT_EQ(twice.notes.front(), "Overloaded: the traffic's cumulative damage factor is 2.0000, above 1: it uses up the "
                                    "pavement's life of 20 years in 10.0 years.");
@@ -134,8 +129,8 @@ const EvaluatedPavement kFlexible = FlexiblePcnPavement{36, 8};
 const EvaluatedPavement kRigid = RigidPcnPavement{15, 150, 650};
 
 std::vector<TrafficRow> mix(double factor = 1) {
-    std::vector<TrafficRow> rows = {rowOf("B737-800", 3000 * factor), rowOf("A320-200 Twin std", 2000 * factor),
-                                    rowOf("B777-300 ER", 400 * factor, 700000), rowOf("B747-400", 200 * factor)};
+    std::vector<TrafficRow> rows = {trafficRow("B737-800", 3000 * factor), trafficRow("A320-200 Twin std", 2000 * factor),
+                                    trafficRow("B777-300 ER", 400 * factor, 700000), trafficRow("B747-400", 200 * factor)};
     rows[1].annualGrowthPct = 3;
     return rows;
 }
@@ -218,7 +213,7 @@ TEST(Evaluation, ANegligibleAircraftLeavesTheResultAsItIs) {
     for (const EvaluatedPavement& pavement : {kFlexible, kRigid}) {
         const PavementEvaluation e = evaluated(pavement, mix());
         std::vector<TrafficRow> more = mix();
-        more.push_back(rowOf("D-50", 0.001));
+        more.push_back(trafficRow("D-50", 0.001));
         const PavementEvaluation with = evaluated(pavement, more);
         EXPECT_LT(with.rows.back().damageShare, 1e-6);
         EXPECT_EQ(strengthCodeText(with.code), strengthCodeText(e.code));
@@ -268,15 +263,15 @@ TEST(Evaluation, GrowthAddsUpYearByYear) {
     for (const auto& c : cases) EXPECT_NEAR(totalDepartures(c.annual, c.growthPct, c.life), c.total, 1e-9 * c.total);
 
     // A row's damage follows its total departures.
-    std::vector<TrafficRow> grown = {rowOf("B737-800", 3000)};
+    std::vector<TrafficRow> grown = {trafficRow("B737-800", 3000)};
     grown[0].annualGrowthPct = 5;
-    const double flat = evaluated(kFlexible, {rowOf("B737-800", 3000)}).cdf;
+    const double flat = evaluated(kFlexible, {trafficRow("B737-800", 3000)}).cdf;
     EXPECT_NEAR(evaluated(kFlexible, grown).cdf, flat * totalDepartures(1, 5, 20) / 20, 1e-12 * flat);
 }
 
 TEST(Evaluation, ARowWithoutDamageIsNamedAndNoDamageAtAllGivesNoStrength) {
     std::vector<TrafficRow> traffic = mix();
-    traffic.push_back(rowOf("B737-800", 0));
+    traffic.push_back(trafficRow("B737-800", 0));
     const PavementEvaluation e = evaluated(kFlexible, traffic);
     const EvaluatedRow& idle = e.rows.back();
     EXPECT_EQ(idle.cdf, 0);
@@ -286,13 +281,13 @@ TEST(Evaluation, ARowWithoutDamageIsNamedAndNoDamageAtAllGivesNoStrength) {
 
     // A pavement far thicker than the light aircraft need: with the revised '06 alphas, which level
     // off, no number of its coverages needs it.
-    const PavementEvaluation thick = evaluated(FlexiblePcnPavement{20, 10}, {rowOf("D-50", 1000), rowOf("B747-400", 10)},
+    const PavementEvaluation thick = evaluated(FlexiblePcnPavement{20, 10}, {trafficRow("D-50", 1000), trafficRow("B747-400", 10)},
                                                AlphaFamily::Revised06);
     EXPECT_FALSE(thick.rows[0].figures.allowableCoverages);
     EXPECT_EQ(thick.rows[0].cdf, 0);
     EXPECT_EQ(thick.criticalRow, 1u);
 
-    EXPECT_THROW(evaluated(kFlexible, {rowOf("B737-800", 0), rowOf("B747-400", 0)}), NoStrengthError);
+    EXPECT_THROW(evaluated(kFlexible, {trafficRow("B737-800", 0), trafficRow("B747-400", 0)}), NoStrengthError);
     EXPECT_THROW(evaluated(kFlexible, {}), EvaluationInputError);
 }
 

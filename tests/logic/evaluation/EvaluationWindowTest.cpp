@@ -12,6 +12,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/evaluation/EvaluationFile.h"
+#include "engine/evaluation/PcrStructure.h"
 #include "support/FakeEvaluationView.h"
 #include "support/TestApp.h"
 
@@ -108,7 +109,7 @@ TEST_F(EvaluationWindowTest, FiveAircraftGiveTheCodeOfTheEngine) {
     EXPECT_EQ(window->result()->value, e.value);
     EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
     EXPECT_EQ(shown(EvaluationText::lblResult).rfind("PCN " + formatNumber(e.value, "0.00") + " computed; CDF ", 0), 0u);
-    EXPECT_NE(shown(EvaluationText::txtReport).find("Critical aircraft:"), std::string::npos);
+    EXPECT_EQ(view.summaryLine("Critical aircraft").rfind(e.rows[e.criticalRow].aircraft + " (row ", 0), 0u);
     ASSERT_EQ(view.results.cells.size(), 5u);
     EXPECT_EQ(view.results.markedRow, static_cast<int>(e.criticalRow));
     // The chart of the shares: one bar per row, the critical one set apart.
@@ -177,6 +178,24 @@ TEST_F(EvaluationWindowTest, SavedAndOpenedAgain) {
     EXPECT_FALSE(window->modified());
     EXPECT_EQ(view.title, "Pavement Evaluation - apron.json");
     EXPECT_TRUE(window->result());  // saving changes no input
+    const auto fileField = [&] {
+        for (const ReportField& f : window->report().titleBlock.fields)
+            if (f.label == "File") return f.value;
+        return std::string();
+    };
+    EXPECT_EQ(fileField(), path("apron.json"));
+
+    // A result of inputs the file does not hold (changed since it was saved) names the file as such.
+    window->trafficEdited(0, TrafficColumn::Departures, "5100");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    EXPECT_EQ(fileField(), path("apron.json") + " (with changes not saved)");
+    EXPECT_EQ(window->report().titleBlock.subject,
+              shown(EvaluationText::lblCode) + " by technical evaluation of " + path("apron.json") + " (with changes not saved)");
+    window->trafficEdited(0, TrafficColumn::Departures, "5000");
+    window->evaluateClick();
+    window->saveClick();
+    EXPECT_EQ(fileField(), path("apron.json"));
 
     // A new window opens the file as it was written.
     testing::FakeEvaluationView other;
@@ -325,6 +344,16 @@ TEST_F(EvaluationWindowTest, AStoppedRunShowsNoResult) {
     EXPECT_FALSE(window->running());
     EXPECT_TRUE(view.isEnabled(EvaluationButton::cmdEvaluate));
     EXPECT_EQ(shown(EvaluationText::lblProgress), "");
+
+    // Esc stops a run as Stop does, and asks the window to close when none runs.
+    view.onEvents = [&] { window->escape(); };
+    window->evaluateClick();
+    view.onEvents = nullptr;
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "Stopped; the window shows no result.");
+    EXPECT_FALSE(view.closed);
+    window->escape();
+    EXPECT_TRUE(view.closed);
 }
 
 TEST_F(EvaluationWindowTest, ExportsNameWhatTheyWereComputedFrom) {
@@ -369,6 +398,295 @@ TEST_F(EvaluationWindowTest, ExportsNameWhatTheyWereComputedFrom) {
     view.openPath = path("traffic.csv");
     window->importClick();
     EXPECT_EQ(view.traffic.cells.size(), 5u);
+}
+
+// The library changes under the rows (the user's aircraft edited and saved, or removed, in the
+// main window): a result computed from the record before is cleared when the window comes back.
+TEST_F(EvaluationWindowTest, ARowFollowsItsAircraftInTheLibrary) {
+    fiveAircraft();
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    window->activate();  // nothing changed: the result stays
+    EXPECT_TRUE(window->result());
+
+    AircraftRecord& b737 = app.state.library[findRecordByName(app.state.library, "B737-800")];
+    b737.TirePressure = 230;
+    window->activate();
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblCode), "");
+    EXPECT_EQ(shown(EvaluationText::lblMessage),
+              "The library holds B737-800 as changed since the rows were added: the rows take it as it now is.");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    EXPECT_EQ(window->result()->highestTirePressurePsi, 230);  // the B737-800 as the library now has it
+
+    AircraftRecord& a300 = app.state.library[findRecordByName(app.state.library, "A300-B2 SB")];
+    a300.ACName = "A300-B2 SB (removed)";
+    window->activate();
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblMessage).rfind("A300-B2 SB is no longer in the library: the rows keep the record as it was", 0), 0u);
+    EXPECT_EQ(view.traffic.cells[4][0], "A300-B2 SB");
+}
+
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the window
+// says so as the check does, not as a range of negative weights; such a record is not added.
+TEST_F(EvaluationWindowTest, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    fiveAircraft();
+    AircraftRecord& b737 = app.state.library[findRecordByName(app.state.library, "B737-800")];
+    for (const float record : {-100000.0f, 0.0f}) {
+        b737.GrossWeight = record;
+        const std::string fault = "the record's gross weight of " + formatNumber(record, "#,###,##0") + " lbs is not a weight greater than 0.";
+        window->activate();  // the row takes the record as the library now has it
+        window->trafficEdited(0, TrafficColumn::Weight, "150,000");
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Row 1 (B737-800): " + fault + " The cell shows its value as before.");
+        window->evaluateClick();
+        EXPECT_FALSE(window->result());
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Traffic[0].gross_weight_lb: B737-800: " + fault);
+        view.clipboard = "B737-800\t150,000\t100\n";
+        window->pasteClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "Nothing pasted. B737-800: " + fault);
+        view.pick = "B737-800";
+        window->addClick();
+        EXPECT_EQ(shown(EvaluationText::lblMessage), "B737-800 is not added: " + fault);
+        EXPECT_EQ(view.traffic.cells.size(), 5u);
+    }
+}
+
+// ---- The PCR
+
+struct PcrWindowTest : EvaluationWindowTest {
+    void choose(EvaluationChoice c, int index) {
+        view.choices[c] = index;
+        window->choiceChanged(c);
+    }
+    // The ACR's reference pavement of the main window's current aircraft on a category (0: A).
+    void reference(const std::string& aircraft, int category) {
+        app.select(aircraft);
+        choose(EvaluationChoice::cboAcrCategory, category);
+        window->acrReferenceClick();
+    }
+    void addLayer(LayerMaterial m) {
+        view.choices[EvaluationChoice::cboMaterial] = static_cast<int>(m);
+        view.selectedLayers.clear();
+        window->addLayerClick();
+    }
+    void fiveAircraft() {
+        add("B737-800", "5,000");
+        add("A320-200 Twin std", "4000");
+        add("B777-300 ER", "1825");
+        add("B747-400", "150");
+        add("A330-300 std", "600");
+    }
+    // The engine's evaluation of what the window saves (into a file of its own).
+    PavementEvaluation engineOf() {
+        const std::string file = path("engine.json");
+        EXPECT_TRUE(window->saveFile(file));
+        NoRunControl quiet;
+        return evaluatePavement(readEvaluationFile(file, app.state.library), quiet);
+    }
+};
+
+// A new user's PCR: the B777-300 ER's reference pavement on C filled in, five aircraft added,
+// the PCR and its charts shown, saved, opened again and exported.
+TEST_F(PcrWindowTest, TheAcrReferencePavementOfANewUsersPcr) {
+    choose(EvaluationChoice::cboRating, 1);
+    EXPECT_TRUE(view.pcrShown);
+    EXPECT_FALSE(view.choiceEnabled[EvaluationChoice::cboAlpha]);
+    EXPECT_FALSE(view.fieldEnabled[EvaluationField::txtStrengthMpa]);  // flexible
+    reference("B777-300 ER", 2);
+    EXPECT_EQ(shown(EvaluationText::lblMessage).rfind("The structure is the ACR's flexible reference pavement of B777-300 ER on "
+                                                      "category C, where its ACR is ",
+                                                      0),
+              0u)
+        << shown(EvaluationText::lblMessage);
+    ASSERT_EQ(view.layers.cells.size(), 2u);
+    EXPECT_EQ(view.layers.cells[0], (std::vector<std::string>{"Asphalt", "76.0", "1,379", "0.35"}));
+    EXPECT_EQ(view.layers.cells[1][0], "Crushed aggregate base");
+    EXPECT_EQ(view.fields[EvaluationField::txtSubgradeModulus], "80");
+    EXPECT_EQ(view.fields[EvaluationField::txtSubgradePoisson], "0.35");
+    EXPECT_NE(shown(EvaluationText::lblSubgrade).find("Subgrade category C"), std::string::npos);
+
+    fiveAircraft();
+    window->evaluateClick();
+    ASSERT_TRUE(window->result()) << shown(EvaluationText::lblMessage);
+    const PavementEvaluation e = engineOf();
+    EXPECT_EQ(window->result()->value, e.value);
+    EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
+    EXPECT_EQ(shown(EvaluationText::lblCode).substr(0, 4), "PCR ");
+    EXPECT_EQ(e.code.subgrade, 'C');
+    EXPECT_NE(view.summaryLine("Critical strip"), "");
+    EXPECT_NE(view.summaryLine("Layer 2"), "");
+
+    // The damage across the wander: a line per aircraft that does damage, their sum bold, the
+    // critical strip marked where the sum is the traffic's CDF.
+    EXPECT_EQ(view.pcrPage, "Damage across the Wander");
+    ASSERT_EQ(view.pcr.series.size(), 6u);
+    const ChartSeries& sum = view.pcr.series.back();
+    EXPECT_GT(sum.style.widthPt, view.pcr.series.front().style.widthPt);
+    ASSERT_EQ(view.pcr.references.size(), 1u);
+    const double critical = view.pcr.references[0].value;
+    EXPECT_TRUE(view.pcr.references[0].vertical);
+    EXPECT_EQ(critical, e.positions_mm[*e.criticalPosition] / 1000);
+    const auto at = std::find_if(sum.pieces[0].begin(), sum.pieces[0].end(), [&](const ChartPoint& p) { return p.x == critical; });
+    ASSERT_NE(at, sum.pieces[0].end());
+    EXPECT_NEAR(at->y, e.cdf, 1e-12);
+    for (const ChartPoint& p : sum.pieces[0]) EXPECT_LE(p.y, e.cdf * (1 + 1e-12));
+
+    // Saved and opened again: the same layers of the same materials, the same PCR.
+    view.savePath = path("runway.json");
+    window->saveAsClick();
+    testing::FakeEvaluationView other;
+    EvaluationWindow second(app.state, other);
+    other.openPath = path("runway.json");
+    second.openClick();
+    EXPECT_EQ(other.choices[EvaluationChoice::cboRating], 1);
+    EXPECT_TRUE(other.pcrShown);
+    EXPECT_EQ(other.layers.cells, view.layers.cells);
+    EXPECT_EQ(other.traffic.cells, view.traffic.cells);
+    second.evaluateClick();
+    EXPECT_EQ(other.texts[EvaluationText::lblCode], shown(EvaluationText::lblCode));
+
+    // Exported: the CSV with the PCR's columns under the title block, the report with its chart.
+    view.savePath = path("runway.csv");
+    window->exportCsvClick();
+    std::ifstream in(path("runway.csv"), std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    EXPECT_NE(csv.str().find("# Pavement: flexible pavement, 2 layers of "), std::string::npos) << csv.str();
+    EXPECT_NE(csv.str().find(",subgrade_strain,largest_cdf,largest_cdf_at_mm,critical,error\r\n"), std::string::npos);
+    window->printClick();
+    ASSERT_EQ(view.printed.size(), 1u);
+    int charts = 0;
+    for (const ReportBlock& b : view.printed[0].first.blocks) charts += std::holds_alternative<ReportChart>(b);
+    EXPECT_EQ(charts, 3);
+}
+
+// The reference pavement is the gear's on screen: one edited in the main window is named as such.
+TEST_F(PcrWindowTest, TheReferencePavementOfAGearAsEditedIsNamedAsSuch) {
+    choose(EvaluationChoice::cboRating, 1);
+    reference("B737-800", 1);
+    const std::vector<std::vector<std::string>> library = view.layers.cells;
+    EXPECT_EQ(shown(EvaluationText::lblMessage).rfind("The structure is the ACR's flexible reference pavement of B737-800 on ", 0), 0u);
+    app.state.ac.WheelY[2] += 6;  // the wheels 6 in further apart, as a drag in the gear plot leaves them
+    app.state.GearEdited = true;
+    window->acrReferenceClick();
+    EXPECT_EQ(shown(EvaluationText::lblMessage)
+                  .rfind("The structure is the ACR's flexible reference pavement of B737-800 as edited in the main window (not "
+                         "saved in the library) on category B, where its ACR is ",
+                         0),
+              0u)
+        << shown(EvaluationText::lblMessage);
+    EXPECT_NE(view.layers.cells, library);
+}
+
+TEST_F(PcrWindowTest, ARigidPcrShowsTheStressRatios) {
+    choose(EvaluationChoice::cboRating, 1);
+    choose(EvaluationChoice::cboPavement, 1);
+    EXPECT_TRUE(view.fieldEnabled[EvaluationField::txtStrengthMpa]);
+    reference("B777-300 ER", 1);
+    ASSERT_EQ(view.layers.cells.size(), 1u);
+    EXPECT_EQ(view.layers.cells[0][0], "Concrete");
+    EXPECT_EQ(view.fields[EvaluationField::txtSubgradePoisson], "0.40");
+    fiveAircraft();
+    window->evaluateClick();
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "The flexural strength is empty.");
+    type(EvaluationField::txtStrengthMpa, "4.5");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result()) << shown(EvaluationText::lblMessage);
+    const PavementEvaluation e = engineOf();
+    EXPECT_EQ(shown(EvaluationText::lblCode), strengthCodeText(e.code));
+    EXPECT_EQ(e.code.pavement, 'R');
+    EXPECT_EQ(view.pcrPage, "Stress Ratios");
+    ASSERT_EQ(view.pcr.bars.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(*view.pcr.bars[i].value, *e.rows[i].layered->stressRatio);
+    EXPECT_EQ(view.pcr.bars[e.criticalRow].tone, Tone::Warning);
+    ASSERT_EQ(view.pcr.references.size(), 1u);
+    EXPECT_EQ(view.pcr.references[0].value, 0.45);
+
+    // Back to a PCN: no PCR chart.
+    choose(EvaluationChoice::cboRating, 0);
+    type(EvaluationField::txtThickness, "16");
+    type(EvaluationField::txtK, "200");
+    type(EvaluationField::txtStrength, "650");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result());
+    EXPECT_FALSE(view.pcr.hasData());
+    EXPECT_FALSE(view.pcrShown);
+}
+
+// The usual materials with their ACR values, a base whose modulus follows the ACR's rule from
+// its thickness and the subgrade, a subgrade from its CBR; any value may be typed.
+TEST_F(PcrWindowTest, LayersOfTheUsualMaterialsOrOfValuesTyped) {
+    choose(EvaluationChoice::cboRating, 1);
+    addLayer(LayerMaterial::Asphalt);
+    addLayer(LayerMaterial::CrushedAggregate);
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "Added layer 2 from the top, Crushed aggregate base: type its thickness.");
+    window->layerEdited(1, LayerColumn::Thickness, "400");
+    EXPECT_EQ(view.layers.cells[1], (std::vector<std::string>{"Crushed aggregate base", "400.0", "", "0.35"}));  // no subgrade yet
+    type(EvaluationField::txtSubgradeCbr, "8");
+    EXPECT_EQ(view.fields[EvaluationField::txtSubgradeModulus], "82.74");
+    EXPECT_NE(shown(EvaluationText::lblSubgrade).find("CBR 8.0 gives 82.74 MPa"), std::string::npos) << shown(EvaluationText::lblSubgrade);
+    const std::vector<PcrLayer> base = crushedAggregateBase(400, subgradeModulusOfCbr_mpa(8));
+    EXPECT_EQ(view.layers.cells[1][2], formatNumber(base[0].modulus_mpa, "#,##0.#"));
+    // A modulus typed: the CBR is no longer the subgrade's, the base's modulus follows.
+    type(EvaluationField::txtSubgradeModulus, "60");
+    EXPECT_EQ(view.fields[EvaluationField::txtSubgradeCbr], "");
+    EXPECT_EQ(view.layers.cells[1][2], formatNumber(crushedAggregateBase(400, 60)[0].modulus_mpa, "#,##0.#"));
+    // Another modulus for the asphalt: its values typed.
+    window->layerEdited(0, LayerColumn::Modulus, "3000");
+    EXPECT_EQ(view.layers.cells[0], (std::vector<std::string>{"Other", "76.0", "3,000", "0.35"}));
+    addLayer(LayerMaterial::Other);
+    EXPECT_EQ(view.layers.cells[2], (std::vector<std::string>{"Other", "", "", ""}));
+    view.selectedLayers = {2};
+    window->removeLayerClick();
+    EXPECT_EQ(view.layers.cells.size(), 2u);
+    add("B737-800", "3000");
+    window->evaluateClick();
+    ASSERT_TRUE(window->result()) << shown(EvaluationText::lblMessage);
+    EXPECT_EQ(window->result()->code.subgrade, 'C');
+    // Any edit of a layer clears the result.
+    window->layerEdited(1, LayerColumn::Thickness, "450");
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(shown(EvaluationText::lblCode), "");
+    EXPECT_FALSE(view.pcr.hasData());
+}
+
+// A bad layer is refused with a message naming it; nothing is evaluated.
+TEST_F(PcrWindowTest, BadLayersAreRefusedNamingTheLayer) {
+    choose(EvaluationChoice::cboRating, 1);
+    add("B737-800", "3000");
+    type(EvaluationField::txtSubgradeModulus, "80");
+    const struct {
+        std::function<void()> edit;
+        std::string message;
+    } cases[] = {
+        {[] {}, "The structure has no layer: add its layers from the top, or use the ACR reference pavement."},
+        {[&] { addLayer(LayerMaterial::Asphalt); addLayer(LayerMaterial::Other); }, "Layer 2 from the top: type its thickness."},
+        {[&] { window->layerEdited(1, LayerColumn::Thickness, "-5"); }, "Layer 2 from the top: type its modulus."},
+        {[&] { window->layerEdited(1, LayerColumn::Modulus, "300"); window->layerEdited(1, LayerColumn::Poisson, "0.35"); },
+         "Layer 2 from the top: its thickness must be a number above 0, not -5."},
+        {[&] { window->layerEdited(1, LayerColumn::Thickness, "300"); window->layerEdited(0, LayerColumn::Poisson, "0.5"); },
+         "Layer 1 from the top: its Poisson's ratio must be a Poisson's ratio from 0 up to, not including, 0.5, not 0.5."},
+        {[&] { window->layerEdited(0, LayerColumn::Poisson, "0.35"); window->layerEdited(1, LayerColumn::Modulus, "0"); },
+         "Layer 2 from the top: its modulus must be a number above 0, not 0."},
+        {[&] { window->layerEdited(1, LayerColumn::Modulus, "300"); type(EvaluationField::txtSubgradePoisson, "0.6"); },
+         "The subgrade's Poisson's ratio must be a Poisson's ratio from 0 up to, not including, 0.5, not 0.6."},
+        {[&] { type(EvaluationField::txtSubgradePoisson, "0.35"); type(EvaluationField::txtSubgradeModulus, ""); },
+         "The subgrade modulus is empty."},
+    };
+    for (const auto& c : cases) {
+        c.edit();
+        window->evaluateClick();
+        EXPECT_FALSE(window->result()) << c.message;
+        EXPECT_EQ(shown(EvaluationText::lblMessage), c.message);
+    }
+    // A cell that is no number keeps its value.
+    window->layerEdited(1, LayerColumn::Thickness, "thick");
+    EXPECT_EQ(shown(EvaluationText::lblMessage), "Layer 2 from the top: \"thick\" is not a number. The cell shows its value as before.");
+    EXPECT_EQ(view.layers.cells[1][1], "300.0");
+    type(EvaluationField::txtSubgradeModulus, "80");
+    window->evaluateClick();
+    EXPECT_TRUE(window->result()) << shown(EvaluationText::lblMessage);
 }
 
 }  // namespace

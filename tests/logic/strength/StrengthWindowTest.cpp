@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/analysis/AcrAnalysis.h"
+#include "engine/core/NumberFormat.h"
 #include "logic/main/Grids.h"
 #include "logic/main/MainFrame.h"
 #include "logic/main/ParameterDialogs.h"
@@ -233,6 +234,29 @@ TEST_F(StrengthWindowTest, AnEntryThatCannotBeReadClearsWhatItNoLongerDescribes)
     type(StrengthField::txtStep, "-5");
     window.tableClick();
     EXPECT_TRUE(view.tables[StrengthTable::grdCurve].cells.empty());
+}
+
+// A user's library may hold a record of 0 lb or less: it gives no range of weights, and the
+// window says so as the check does, not as a range of negative weights.
+TEST_F(StrengthWindowTest, ARecordWeightOfZeroOrLessIsNamedAsSuch) {
+    const struct {
+        const char* aircraft;
+        float record;
+    } cases[] = {{"B737-800", -100000}, {"B777-300 ER", 0}};
+    for (const auto& c : cases) {
+        app.state.library[findRecordByName(app.state.library, c.aircraft)].GrossWeight = c.record;
+        app.select(c.aircraft);
+        mainWindowEvent();
+        type(StrengthField::txtCode, "PCN 40/F/B/X/T");
+        const std::string message = std::string(c.aircraft) + ": the record's gross weight of " + formatNumber(c.record, "#,###,##0") +
+                                    " lbs is not a weight greater than 0.";
+        window.checkClick();
+        EXPECT_EQ(shown(StrengthText::lblMessage), message);
+        EXPECT_FALSE(window.lastCheck());
+        window.tableClick();
+        EXPECT_EQ(shown(StrengthText::lblMessage), message);
+        EXPECT_TRUE(view.tables[StrengthTable::grdCurve].cells.empty());
+    }
 }
 
 TEST_F(StrengthWindowTest, EmptyAndUnformattedWeightsAreShownInTheWindowsFormat) {

@@ -1,4 +1,4 @@
-#include "qt/QtSaveFile.h"
+#include "qt/QtFileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +10,7 @@ namespace dunaro {
 
 namespace {
 
-// The folder of the last file saved, shared by every window.
+// The folder of the last file saved or opened, shared by every window.
 QString& lastFolder() {
     static QString folder = QDir::homePath();
     return folder;
@@ -21,6 +21,13 @@ QString& lastFolder() {
 std::string askSaveFileName(QWidget* parent, std::string_view title, std::string_view filter, std::string_view suggestedName) {
     const QString path =
         QFileDialog::getSaveFileName(parent, toQt(title), QDir(lastFolder()).filePath(toQt(suggestedName)), toQt(filter));
+    if (path.isEmpty()) return {};
+    lastFolder() = QFileInfo(path).absolutePath();
+    return path.toStdString();
+}
+
+std::string askOpenFileName(QWidget* parent, std::string_view title, std::string_view filter) {
+    const QString path = QFileDialog::getOpenFileName(parent, toQt(title), lastFolder(), toQt(filter));
     if (path.isEmpty()) return {};
     lastFolder() = QFileInfo(path).absolutePath();
     return path.toStdString();
