@@ -97,18 +97,19 @@ AsymptoticSeries buildSeries(double nu) {
     return s;
 }
 
-double horner(const double* c, int n, double t) {
+template <size_t n>
+double horner(const std::array<double, n>& c, double t) {
     double v = c[n - 1];
-    for (int k = n - 2; k >= 0; --k) v = v * t + c[k];
+#pragma GCC unroll 16
+    for (size_t i = 2; i <= n; ++i) v = v * t + c[n - i];
     return v;
 }
 
 BesselJ01 asymptotic(double x) {
     static const AsymptoticSeries s0 = buildSeries(0), s1 = buildSeries(1);
     const double y = 1 / (x * x);
-    const int np = static_cast<int>(s0.p.size()), nq = static_cast<int>(s0.q.size());
-    const double p0 = horner(s0.p.data(), np, y), q0 = horner(s0.q.data(), nq, y) / x;
-    const double p1 = horner(s1.p.data(), np, y), q1 = horner(s1.q.data(), nq, y) / x;
+    const double p0 = horner(s0.p, y), q0 = horner(s0.q, y) / x;
+    const double p1 = horner(s1.p, y), q1 = horner(s1.q, y) / x;
     // cos(x - pi/4) and sin(x - pi/4) without rounding pi/4 into a large x.
     const double c = std::cos(x), s = std::sin(x);
     const double cm = (c + s) * std::numbers::sqrt2 / 2, sm = (s - c) * std::numbers::sqrt2 / 2;
@@ -123,6 +124,7 @@ double taylor(const std::array<double, kTerms>& c, double t) {
     static_assert(kTerms % 2 == 0);
     const double u = t * t;
     double even = c[kTerms - 2], odd = c[kTerms - 1];
+#pragma GCC unroll 8
     for (int k = kTerms - 4; k >= 0; k -= 2) {
         even = even * u + c[static_cast<size_t>(k)];
         odd = odd * u + c[static_cast<size_t>(k + 1)];
@@ -145,6 +147,7 @@ double besselJ2(double x, const BesselJ01& j) {
     // sum_k (-1)^k (x/2)^(2k+2) / (k! (k+2)!)
     const double h = 0.25 * x * x;
     double term = h / 2, sum = 0;
+#pragma GCC unroll 7
     for (int k = 0; k < 7; ++k) {
         sum += term;
         term *= -h / ((k + 1.0) * (k + 3.0));

@@ -75,18 +75,28 @@ void LayerSystem::solve(double m) {
     constexpr size_t kRhs = 8;
     constexpr size_t kRowLength = std::tuple_size_v<Row>;
     // Row entries of quantity q of basis b times factor, for a layer (first unknown 0) or the
-    // half-space (its C and D only), from column `at` on.
+    // half-space (its C and D only), from column `at` on; the columns of a half-space's A and B
+    // stay 0.
     auto put = [](Row& row, size_t at, const Basis& b, Quantity q, double factor, bool isHalfSpace) {
-        const size_t first = isHalfSpace ? 2 : 0;
-        for (size_t k = first; k < 4; ++k) row[at + k - first] = factor * b[static_cast<size_t>(q)][k];
+        const std::array<double, 4>& v = b[static_cast<size_t>(q)];
+        if (isHalfSpace) {
+            row[at] = factor * v[2], row[at + 1] = factor * v[3], row[at + 2] = 0, row[at + 3] = 0;
+        } else {
+            row[at] = factor * v[0], row[at + 1] = factor * v[1], row[at + 2] = factor * v[2], row[at + 3] = factor * v[3];
+        }
+    };
+    auto clear = [](Row& row, size_t from) {
+        for (size_t c = from; c < kRowLength; ++c) row[c] = 0;
     };
 
     // Surface: vertical stress -P (a pressure), no shear.
-    std::array<Row, 6> rows{};
+    std::array<Row, 6> rows;
     const Basis surface = layerTop(0);
     put(rows[0], 0, surface, kSzz, 1, halfSpace == 0);
+    clear(rows[0], 4);
     rows[0][kRhs] = -1;
     put(rows[1], 0, surface, kSrz, 1, halfSpace == 0);
+    clear(rows[1], 4);
 
     for (size_t i = 0; i < halfSpace; ++i) {
         const Material& upper = materials_[i];
@@ -97,13 +107,14 @@ void LayerSystem::solve(double m) {
         // Displacement rows scaled so that the larger compliance counts 1.
         const double scale = 1 / std::max(upper.compliance, lower.compliance);
         const double ca = upper.compliance * scale, cb = lower.compliance * scale;
-        for (size_t r = 2; r < 6; ++r) rows[r] = {};
         put(rows[2], 0, above, kSzz, 1, false);
         put(rows[2], 4, below, kSzz, -1, lowerIsHalfSpace);
         put(rows[3], 0, above, kW, ca, false);
         put(rows[3], 4, below, kW, -cb, lowerIsHalfSpace);
         if (upper.frictionlessBelow) {
             put(rows[4], 0, above, kSrz, 1, false);
+            clear(rows[4], 4);
+            clear(rows[5], 0);
             put(rows[5], 4, below, kSrz, 1, lowerIsHalfSpace);
         } else {
             put(rows[4], 0, above, kSrz, 1, false);
@@ -111,30 +122,40 @@ void LayerSystem::solve(double m) {
             put(rows[5], 0, above, kU, ca, false);
             put(rows[5], 4, below, kU, -cb, lowerIsHalfSpace);
         }
+        for (size_t r = 2; r < 6; ++r) rows[r][kRhs] = rows[r][kRhs + 1] = 0;
+        // The rows in the order of the elimination: a pivot's row is chosen without moving rows.
+        std::array<Row*, 6> order = {&rows[0], &rows[1], &rows[2], &rows[3], &rows[4], &rows[5]};
         for (size_t q = 0; q < 4; ++q) {
             size_t pivot = q;
+            double largest = std::abs((*order[q])[q]);
             for (size_t r = q + 1; r < 6; ++r)
-                if (std::abs(rows[r][q]) > std::abs(rows[pivot][q])) pivot = r;
-            if (!(std::abs(rows[pivot][q]) > 0)) throwOverflow();
-            if (pivot != q) std::swap(rows[q], rows[pivot]);
+                if (const double v = std::abs((*order[r])[q]); v > largest) pivot = r, largest = v;
+            if (!(largest > 0)) throwOverflow();
+            std::swap(order[q], order[pivot]);
+            const Row p = *order[q];  // a copy the compiler knows to be apart from the rows it changes
+            pivots_[i][q] = p;
+            const double inverse = 1 / p[q];
             // Whole rows, also the columns up to q, which are not read again: the same values where
             // they are read, in fewer and straighter steps.
-            const Row p = rows[q];  // a copy the compiler knows to be apart from the rows it changes
-            const double inverse = 1 / p[q];
             for (size_t r = q + 1; r < 6; ++r) {
-                const double f = rows[r][q] * inverse;
-                for (size_t c = 0; c < kRowLength; ++c) rows[r][c] -= f * p[c];
+                Row& row = *order[r];
+                const double f = row[q] * inverse;
+#pragma GCC unroll 10
+                for (size_t c = 0; c < kRowLength; ++c) row[c] -= f * p[c];
             }
-            pivots_[i][q] = p;
             inverses_[i][q] = inverse;
         }
-        // The two rows left, over the next layer's unknowns.
+        // The two rows left, over the next layer's unknowns (either may be stored where the other
+        // goes).
+        std::array<Row, 2> next;
         for (size_t r = 0; r < 2; ++r) {
-            Row next{};
-            for (size_t c = 0; c < 4; ++c) next[c] = rows[4 + r][4 + c];
-            next[kRhs] = rows[4 + r][kRhs];
-            rows[r] = next;
+            const Row& left = *order[4 + r];
+            for (size_t c = 0; c < 4; ++c) next[r][c] = left[4 + c];
+            clear(next[r], 4);
+            next[r][kRhs] = left[kRhs];
         }
+        rows[0] = next[0];
+        rows[1] = next[1];
     }
 
     // The half-space's C and D from the last two rows.

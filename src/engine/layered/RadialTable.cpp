@@ -183,10 +183,13 @@ RadialTable::Stencil RadialTable::stencilAt(double r_mm) const {
     // and after each point) over the point's own denominator.
     const std::array<double, 6> d = {t + 2, t + 1, t, t - 1, t - 2, t - 3};
     constexpr std::array<double, 6> inverseDenominators = {-1.0 / 120, 1.0 / 24, -1.0 / 12, 1.0 / 12, -1.0 / 24, 1.0 / 120};
-    std::array<double, 6> before{}, after{}, weights{};
+    std::array<double, 6> before, after, weights;
     before[0] = after[5] = 1;
+#pragma GCC unroll 6
     for (size_t p = 1; p < 6; ++p) before[p] = before[p - 1] * d[p - 1];
-    for (size_t p = 5; p-- > 0;) after[p] = after[p + 1] * d[p + 1];
+#pragma GCC unroll 6
+    for (size_t p = 5; p > 0; --p) after[p - 1] = after[p] * d[p];
+#pragma GCC unroll 6
     for (size_t p = 0; p < 6; ++p) weights[p] = before[p] * after[p] * inverseDenominators[p];
     return {&values, static_cast<size_t>(i), weights};
 }
@@ -202,6 +205,7 @@ AxisymmetricField RadialTable::at(double r_mm) const {
 std::array<double, 2> RadialTable::normalStresses(double r_mm) const {
     const Stencil s = stencilAt(r_mm);
     double szz = 0, ssum = 0;
+#pragma GCC unroll 6
     for (size_t p = 0; p < 6; ++p) {
         const AxisymmetricField& v = (*s.values)[s.first + p];
         szz += s.weights[p] * v.szz;

@@ -13,18 +13,22 @@ namespace {
 constexpr const char* kSource = "EdgeStress";
 constexpr int kQuadrantPoints = 38;                  // outline points per quadrant of a print
 constexpr int kOutlinePoints = 4 * kQuadrantPoints;  // 152, the last one closes the outline
+static_assert(kOutlinePoints == kPrintOutlinePoints);
 constexpr double kOffTableTolerance = 0.00001;       // |w| below this: an off-table lookup still counts
 
 // Outline point p of a print of unit half-width and half-length: (across, along) = (±Pt, ±Nt).
 // The parameter t runs 0..1 over each quadrant; Nt = (1 + (c - 1) t^3) sin(pi t / 2) / c puts
 // the points closer together where the ellipse turns fastest. Every point lies on the ellipse.
+// Point 0, where the outline starts, is (1, -0): adding -0 leaves every number as it is.
 struct UnitOutline {
-    OneBased<double, kOutlinePoints> across{}, along{};
+    std::array<double, kOutlinePoints + 1> across{}, along{};
 };
 
 const UnitOutline& unitOutline() {
     static const UnitOutline outline = [] {
         UnitOutline o;
+        o.across[0] = 1;
+        o.along[0] = -0.0;
         const double m = kQuadrantPoints;
         const double c = kPrintLengthRatio;
         for (int p = 1; p <= kOutlinePoints; ++p) {
@@ -52,21 +56,69 @@ const UnitOutline& unitOutline() {
     return outline;
 }
 
-// Interval [g[i], g[i+1]] of a grid holding x; the end intervals outside the grid. Inside the
-// grid the index is first guessed from the table's spacings (0.1 up to 0.6, 0.2 up to 4) and then
-// moved by comparisons with the grid's own values to the interval a binary search finds: the
-// influence of every outline point of every print looks up three of them.
-int gridInterval(const OneBased<double, kInfluenceGridSize>& g, double x) {
-    if (!(x > g[1] && x < g[kInfluenceGridSize])) {
-        const auto first = g.begin() + 1;
-        const auto last = g.begin() + 1 + kInfluenceGridSize;
-        const int above = static_cast<int>(std::upper_bound(first, last, x) - g.begin());
-        return std::clamp(above - 1, 1, kInfluenceGridSize - 1);
+// The influence table arranged for the lookups of every outline point of every print (two of
+// them per point): the interval of a grid holding a value, found from its bucket of a twentieth of
+// a radius and a comparison with the grid's own values, and each row's differences along Z.
+class TableLookup {
+public:
+    // A grid's interval [g[i], g[i+1]] holding x, i = 1 .. 24: the one a binary search finds (the
+    // count of grid values <= x), the end intervals outside the grid.
+    class Grid {
+    public:
+        explicit Grid(const OneBased<double, kInfluenceGridSize>& grid) {
+            g_.fill(HUGE_VAL);
+            for (size_t i = 1; i <= kInfluenceGridSize; ++i) g_[i] = grid[i];
+            for (int j = 0; j <= kBuckets; ++j) {
+                // A value of bucket j lies within [j, j + 1) twentieths of a radius, to rounding:
+                // the grid values below that count for certain, those within it (widened by a
+                // hundredth) are compared, one for a grid spaced 0.1 and more.
+                const double lo = j / kPerRadius - 0.01, hi = (j + 1) / kPerRadius + 0.01;
+                int below = 0, within = 0;
+                for (size_t i = 1; i <= kInfluenceGridSize; ++i) {
+                    if (grid[i] < lo) ++below;
+                    else if (grid[i] <= hi || j == kBuckets) ++within;
+                }
+                first_[static_cast<size_t>(j)] = below;
+                steps_ = std::max(steps_, within);
+            }
+        }
+
+        double operator[](size_t i) const { return g_[i]; }
+
+        size_t interval(double x) const {
+            const double s = x * kPerRadius;
+            const int j = s >= kBuckets ? kBuckets : s > 0 ? static_cast<int>(s) : 0;
+            int k = first_[static_cast<size_t>(j)];
+            for (int step = 0; step < steps_; ++step) k += g_[static_cast<size_t>(k + 1)] <= x;
+            return static_cast<size_t>(std::clamp(k, 1, kInfluenceGridSize - 1));
+        }
+
+    private:
+        static constexpr double kPerRadius = 20;
+        static constexpr int kBuckets = 160;  // the last one from 8 radii (the grid's end) on
+        std::array<double, kInfluenceGridSize + 2 + kInfluenceGridSize> g_{};  // g_[1..25], then above all
+        std::array<int, kBuckets + 1> first_{};
+        int steps_ = 0;
+    };
+
+    TableLookup() : z(influenceTable().Z), w(influenceTable().W), t_(influenceTable()) {
+        for (size_t r = 1; r <= kInfluenceGridSize; ++r)
+            for (size_t c = 1; c < kInfluenceGridSize; ++c) dV_[r][c] = t_.V[r][c + 1] - t_.V[r][c];
     }
-    int k = std::clamp(x < 0.6 ? 1 + static_cast<int>(x * 10) : 7 + static_cast<int>((x - 0.6) * 5), 1, kInfluenceGridSize - 1);
-    while (k < kInfluenceGridSize && g[static_cast<size_t>(k + 1)] <= x) ++k;
-    while (k > 1 && g[static_cast<size_t>(k)] > x) --k;
-    return std::min(k, kInfluenceGridSize - 1);
+
+    const Grid z, w;
+
+    // The linear interpolation along Z on row r: V(r, c) + fz (V(r, c + 1) - V(r, c)).
+    double alongZ(size_t r, size_t c, double fz) const { return t_.V[r][c] + fz * dV_[r][c]; }
+
+private:
+    const InfluenceTable& t_;
+    OneBased<OneBased<double, kInfluenceGridSize>, kInfluenceGridSize> dV_{};
+};
+
+const TableLookup& tableLookup() {
+    static const TableLookup lookup;
+    return lookup;
 }
 
 // The table's Z interval holding z, with the position of z in it (outside the grid the end
@@ -76,35 +128,49 @@ struct ZColumn {
     double fz;
 };
 
-ZColumn zColumn(double z) {
-    const InfluenceTable& t = influenceTable();
-    const auto c = static_cast<size_t>(gridInterval(t.Z, z));
-    return {c, (z - t.Z[c]) / (t.Z[c + 1] - t.Z[c])};
+ZColumn zColumn(const TableLookup& t, double z) {
+    const size_t c = t.z.interval(z);
+    return {c, (z - t.z[c]) / (t.z[c + 1] - t.z[c])};
+}
+
+// The same of w in the W grid.
+struct WRow {
+    size_t r;
+    double fw;
+};
+
+WRow wRow(const TableLookup& t, double w) {
+    const size_t r = t.w.interval(w);
+    return {r, (w - t.w[r]) / (t.w[r + 1] - t.w[r])};
 }
 
 // Interpolates linearly in z on the two rows around w, then linearly in w between them.
-double interpolate(const ZColumn& col, double w) {
-    const InfluenceTable& t = influenceTable();
-    const auto r = static_cast<size_t>(gridInterval(t.W, w));
-    const size_t c = col.c;
-    const double lower = t.V[r][c] + col.fz * (t.V[r][c + 1] - t.V[r][c]);
-    const double upper = t.V[r + 1][c] + col.fz * (t.V[r + 1][c + 1] - t.V[r + 1][c]);
-    return lower + (w - t.W[r]) / (t.W[r + 1] - t.W[r]) * (upper - lower);
+double interpolate(const TableLookup& t, size_t c, double fz, size_t r, double fw) {
+    const double lower = t.alongZ(r, c, fz);
+    const double upper = t.alongZ(r + 1, c, fz);
+    return lower + fw * (upper - lower);
 }
 
-bool insideW(double w) { return w >= influenceTable().W[1] && w < influenceTable().W[kInfluenceGridSize]; }
-bool insideZ(double z) { return z >= influenceTable().Z[1] && z < influenceTable().Z[kInfluenceGridSize]; }
+// Outline point p at distance w from the edge. Off the slab (w < 0) and beyond 8 radii into the
+// slab the influence is 0, except right at the edge line (|w| < 0.00001) where the continued
+// value counts.
+void setRow(const TableLookup& t, PrintRows& rows, size_t p, double w) {
+    const WRow row = wRow(t, w);
+    rows.r[p] = static_cast<unsigned char>(row.r);
+    rows.fw[p] = row.fw;
+    rows.inside[p] = w >= t.w[1] && w < t.w[kInfluenceGridSize];
+    rows.onEdgeLine[p] = std::abs(w) < kOffTableTolerance;
+}
 
-// V(z, wq) - V(z, wp) with the out-of-table rule: off the slab (w < 0), beyond 8 radii along the
-// edge or into the slab the influence is 0, except right at the edge line (|w| < 0.00001) where
-// the continued value counts. z >= 0.
-double influenceRise(double z, double wp, double wq) {
-    const bool zInside = insideZ(z);
-    const bool countP = (zInside && insideW(wp)) || std::abs(wp) < kOffTableTolerance;
-    const bool countQ = (zInside && insideW(wq)) || std::abs(wq) < kOffTableTolerance;
-    if (!countP && !countQ) return 0;
-    const ZColumn col = zColumn(z);
-    return (countQ ? interpolate(col, wq) : 0) - (countP ? interpolate(col, wp) : 0);
+// Segment p with its midpoint at zm along the edge from the evaluation point; beyond 8 radii the
+// influence is 0 (but on the edge line).
+void setColumn(const TableLookup& t, PrintColumns& columns, size_t p, double zm) {
+    const double z = zm >= 0 ? zm : -zm;
+    const ZColumn col = zColumn(t, z);
+    columns.c[p] = static_cast<unsigned char>(col.c);
+    columns.fz[p] = col.fz;
+    columns.inside[p] = z >= t.z[1] && z < t.z[kInfluenceGridSize];
+    columns.ahead[p] = zm >= 0;
 }
 
 struct EdgePoint {
@@ -195,6 +261,7 @@ WheelList BuildWheelList(const PccLoadCase& c, double xla, double xlb, double xl
 
 InfluenceValue InfluenceLookup(double z, double w) {
     const InfluenceTable& t = influenceTable();
+    const TableLookup& lookup = tableLookup();
     constexpr int n = kInfluenceGridSize;
     InfluenceValue result;
     if (!(w >= t.W[1])) {
@@ -207,30 +274,77 @@ InfluenceValue InfluenceLookup(double z, double w) {
     } else if (z >= t.Z[n]) {
         result.status = LookupStatus::ZAbove;
     }
-    result.value = interpolate(zColumn(z), w);
+    const ZColumn col = zColumn(lookup, z);
+    const WRow row = wRow(lookup, w);
+    result.value = interpolate(lookup, col.c, col.fz, row.r, row.fw);
     return result;
 }
 
-double IntegratePrint(double zc, double wc, double a, double b, double phi) {
+PrintRows printRows(double wc, double a) {
+    const TableLookup& t = tableLookup();
     const UnitOutline& u = unitOutline();
-    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-    EdgePoint prev = turn(zc + b, wc, cosPhi, sinPhi);
+    PrintRows rows;
+    for (size_t p = 0; p <= kOutlinePoints; ++p) setRow(t, rows, p, wc + u.along[p] * a);
+    return rows;
+}
+
+PrintColumns printColumns(double zc, double b) {
+    const TableLookup& t = tableLookup();
+    const UnitOutline& u = unitOutline();
+    PrintColumns columns;
+    columns.c[0] = columns.inside[0] = columns.ahead[0] = 0, columns.fz[0] = 0;
+    double from = zc + u.across[0] * b;
+    for (size_t p = 1; p <= kOutlinePoints; ++p) {
+        const double to = zc + u.across[p] * b;
+        setColumn(t, columns, p, (from + to) / 2);
+        from = to;
+    }
+    return columns;
+}
+
+double integratePrint(const PrintRows& rows, const PrintColumns& columns) {
+    const TableLookup& t = tableLookup();
     double sum = 0;
     for (size_t p = 1; p <= kOutlinePoints; ++p) {
-        const EdgePoint q = turn(zc + u.across[p] * b, wc + u.along[p] * a, cosPhi, sinPhi);
-        const double zm = (prev.z + q.z) / 2;
-        // The influence is symmetric about the evaluation point along the edge.
-        if (zm >= 0) {
-            sum += influenceRise(zm, prev.w, q.w);
-        } else {
-            sum -= influenceRise(-zm, prev.w, q.w);
-        }
-        prev = q;
+        const bool countFrom = (columns.inside[p] && rows.inside[p - 1]) || rows.onEdgeLine[p - 1];
+        const bool countTo = (columns.inside[p] && rows.inside[p]) || rows.onEdgeLine[p];
+        if (!countFrom && !countTo) continue;  // no rise: the sum stays as it is
+        const size_t c = columns.c[p];
+        const double fz = columns.fz[p];
+        const double rise = (countTo ? interpolate(t, c, fz, rows.r[p], rows.fw[p]) : 0) -
+                            (countFrom ? interpolate(t, c, fz, rows.r[p - 1], rows.fw[p - 1]) : 0);
+        sum = columns.ahead[p] ? sum + rise : sum - rise;
     }
     return sum;
 }
 
+double IntegratePrint(double zc, double wc, double a, double b, double phi) {
+    // Not turned, the outline's points are (zc + across b, wc + along a) in edge coordinates:
+    // turning them by 0 changes at most the sign of a zero, which no lookup tells apart.
+    if (phi == 0) return integratePrint(printRows(wc, a), printColumns(zc, b));
+    const TableLookup& t = tableLookup();
+    const UnitOutline& u = unitOutline();
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+    PrintRows rows;
+    PrintColumns columns;
+    columns.c[0] = columns.inside[0] = columns.ahead[0] = 0, columns.fz[0] = 0;
+    double from = 0;
+    for (size_t p = 0; p <= kOutlinePoints; ++p) {
+        const EdgePoint q = turn(zc + u.across[p] * b, wc + u.along[p] * a, cosPhi, sinPhi);
+        setRow(t, rows, p, q.w);
+        if (p > 0) setColumn(t, columns, p, (from + q.z) / 2);
+        from = q.z;
+    }
+    return integratePrint(rows, columns);
+}
+
 double EdgeStress(const PccLoadCase& c) {
+    struct Direct final : PrintIntegrals {
+    } direct;
+    return EdgeStress(c, direct);
+}
+
+double EdgeStress(const PccLoadCase& c, PrintIntegrals& prints) {
     checkInput(c);
     const double n = c.XNA * c.XNB * c.XNC * c.XND;
     const double area = c.G / (n * c.P);  // contact area of one tire, in^2
@@ -265,7 +379,7 @@ double EdgeStress(const PccLoadCase& c) {
         double sigma = 0;
         for (int k = 1; k <= list.count; ++k) {
             const LayoutWheel& wk = list.wheel[static_cast<size_t>(k)];
-            sigma += IntegratePrint(wk.z - z0, wk.w - w0, a, b, phi);
+            sigma += prints.integrate(wk.z - z0, wk.w - w0, a, b, phi);
         }
         const double moment = l * l / 10000 * c.P * sigma;  // lb in per in
         const double stress = 6 * moment / (c.H * c.H);

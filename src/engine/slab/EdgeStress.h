@@ -8,6 +8,9 @@
 // (XNA groups of XNB wheels; XLA between the groups, XLB inside a group), C and D along it (XNC
 // groups of XND wheels; XLC, XLD). A dual-tandem gear is XNA = 2, XNC = 2, XLA = dual spacing,
 // XLC = tandem spacing, all other counts 1.
+#include <array>
+#include <cstddef>
+
 #include "engine/core/Limits.h"
 
 namespace dunaro {
@@ -73,9 +76,53 @@ InfluenceValue InfluenceLookup(double z, double w);
 // edge coordinates. 152 outline points, spaced by the t^3 rule, counter-clockwise.
 double IntegratePrint(double zc, double wc, double a, double b, double phi);
 
+// The integral of a print splits into what its outline's distances from the edge decide (the row
+// of the table of each outline point, PrintRows) and what its outline's positions along the edge
+// decide (the column of each segment's midpoint, PrintColumns). For a layout that is not turned
+// (phi = 0) the rows follow from the centre's distance wc and a alone and the columns from its
+// position zc and b alone, so that prints of many layouts share them; IntegratePrint(zc, wc, a,
+// b, 0) is integratePrint(printRows(wc, a), printColumns(zc, b)) to the last bit.
+constexpr size_t kPrintOutlinePoints = 152;
+
+struct PrintRows {
+    // Outline point p = 0 .. 152 (0 the start, on the outline where 152 closes it): the row r of
+    // the W grid, the position fw in it, and whether the influence there counts (inside the
+    // table, or on the edge line).
+    std::array<unsigned char, kPrintOutlinePoints + 1> r;
+    std::array<double, kPrintOutlinePoints + 1> fw;
+    std::array<unsigned char, kPrintOutlinePoints + 1> inside, onEdgeLine;
+};
+
+struct PrintColumns {
+    // Segment p = 1 .. 152 (from point p - 1 to p): its midpoint's distance along the edge from
+    // the evaluation point in the column c of the Z grid at fz, whether it lies within the
+    // table, and whether it lies ahead of the evaluation point (its influence added) or behind
+    // it (subtracted: the influence is symmetric about the evaluation point).
+    std::array<unsigned char, kPrintOutlinePoints + 1> c;
+    std::array<double, kPrintOutlinePoints + 1> fz;
+    std::array<unsigned char, kPrintOutlinePoints + 1> inside, ahead;
+};
+
+PrintRows printRows(double wc, double a);
+PrintColumns printColumns(double zc, double b);
+double integratePrint(const PrintRows& rows, const PrintColumns& columns);
+
+// Where EdgeStress takes the influence integrals of its tire prints from: IntegratePrint, or a
+// memory of those already computed (the general method evaluates many layouts whose prints
+// repeat at one thickness and orientation). An answer must be IntegratePrint's for the same
+// arguments, to the last bit.
+class PrintIntegrals {
+public:
+    virtual double integrate(double zc, double wc, double a, double b, double phi) { return IntegratePrint(zc, wc, a, b, phi); }
+
+protected:
+    ~PrintIntegrals() = default;
+};
+
 // Edge stress, psi. Throws ComputationError on bad input: H, K or P zero (11) or negative (5), a
 // wheel count of 0 (11) or not a whole number >= 1 (5), G negative (5), PHIE other than 0 or 90
 // or AngleCount other than 1 or 2 (5), any NaN or infinity (5).
+double EdgeStress(const PccLoadCase& c, PrintIntegrals& prints);
 double EdgeStress(const PccLoadCase& c);
 
 }  // namespace dunaro

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/core/ComputationError.h"
 #include "engine/slab/InfluenceTable.h"
@@ -60,6 +64,12 @@ double extent(const OneBased<double, kMaxWheels>& v, int n) {
 // found lies partly beyond the table, and the stress says nothing about the slab (a gear of 7E9 lb
 // "needed" 0.8 in, one of 1E12 lb 3.14 in, a print of 10,000 in^2 0.01 in). Such a design has no
 // answer. area: the contact area of one tire, in^2.
+[[noreturn]] void throwStressStaysAbove(double h) {
+    throw ComputationError(kErrOverflow, kSource,
+                           "The edge stress stays above the allowable stress up to a slab thickness of " + formatNumber(h, "0") +
+                               " in.");
+}
+
 void requirePrintWithinTable(double h, double k, double area) {
     const double l = radiusOfRelativeStiffness(h, k);
     const double reach = influenceTable().W[kInfluenceGridSize] * l;
@@ -236,11 +246,91 @@ DesignGear designGearOf(const PccDesignInput& in, bool gearEdited) {
     return d;
 }
 
-double stressAt(double h, const DesignGear& d, const PccDesignInput& in, PccSearch& search,
-                const ParallelOptions& parallel = {1, {}}) {
+double stressAt(double h, const DesignGear& d, const PccDesignInput& in, PccSearch& search) {
     SetupPccLoadCase(h, d.cls.UseTableMethod, in, d.record, search.loadCase);
     if (d.cls.UseTableMethod) return EdgeStress(search.loadCase);
-    return threadsOf(parallel) == 1 ? search.ArbitraryGearStress() : search.ArbitraryGearStressAt(h, parallel);
+    return search.ArbitraryGearStress();
+}
+
+// The design's thickness search as it reads the stresses: steps up from 12 in by 4 in until the
+// stress is within the target, then BisectThickness between the last two steps. stressAt(h)
+// gives the stress at h, or nothing when it is not known yet: the walk then takes it for within
+// the target, goes on and lists h among the thicknesses assumed.
+struct SearchWalk {
+    double thickness = 0;         // the last thickness reached
+    bool trialsExhausted = false;  // still above the target after kMaxTrials steps (thickness: the last)
+    std::vector<double> assumed;
+};
+
+SearchWalk walkThicknessSearch(const std::function<std::optional<double>(double)>& stressAt, double target,
+                               RunControl& run) {
+    SearchWalk walk;
+    const auto at = [&](double h) {
+        const std::optional<double> s = stressAt(h);
+        if (s) return *s;
+        walk.assumed.push_back(h);
+        return target;
+    };
+    double h = kFirstTrial - kTrialStep;
+    for (int trial = 1;; ++trial) {
+        if (trial > kMaxTrials) {
+            walk.thickness = h;
+            walk.trialsExhausted = true;
+            return walk;
+        }
+        h += kTrialStep;
+        if (target >= at(h)) break;
+    }
+    const double high = h, low = h > kFirstTrial ? h - kTrialStep : 0;
+    // The steps of BisectThickness; the last thickness's stress is not read.
+    double half = (high - low) / 2;
+    double x = low + half;
+    double s = at(x);
+    for (int n = 0; n < kMaxBisectionHalvings; ++n) {
+        if (!run.stillRunning()) break;
+        half /= 2;
+        x = s > target ? x + half : x - half;
+        if (std::abs(half) <= kBisectionTolerance) break;
+        s = at(x);
+        if (s == 0) break;
+    }
+    walk.thickness = x;
+    return walk;
+}
+
+// The thickness search of a design without a progress report, which asks of each thickness only
+// whether its stress exceeds the target: the same thicknesses and result as the search the
+// progress bar counts. With more than one thread the general method's walk is foreseen: the
+// thicknesses whose stress at the leading orientation's start already exceeds the target are
+// settled by that alone (on a long gear most of those thinner than the design), the others taken
+// for within the target, and these are searched side by side; the walk is taken again until it
+// needs none it does not know (on a wrong guess, from where it went wrong).
+SearchWalk searchThicknessByVerdicts(const DesignGear& d, const PccDesignInput& in, PccSearch& search, double target,
+                                     RunControl& run, const ParallelOptions& parallel) {
+    SetupPccLoadCase(kFirstTrial, d.cls.UseTableMethod, in, d.record, search.loadCase);
+    if (d.cls.UseTableMethod || threadsOf(parallel) == 1) {
+        return walkThicknessSearch(
+            [&](double h) -> std::optional<double> {
+                if (!d.cls.UseTableMethod) return search.ArbitraryGearStressBeyond(h, target);
+                search.loadCase.H = h;
+                return EdgeStress(search.loadCase);
+            },
+            target, run);
+    }
+    std::map<double, double> known;  // the stress by thickness, or one above the target
+    for (;;) {
+        const SearchWalk walk = walkThicknessSearch(
+            [&](double h) -> std::optional<double> {
+                if (const auto k = known.find(h); k != known.end()) return k->second;
+                const std::optional<double> above = search.StressBeyondAtStart(h, target);
+                if (above) known.emplace(h, *above);
+                return above;
+            },
+            target, run);
+        if (walk.assumed.empty() || !run.stillRunning()) return walk;
+        const std::vector<double> stress = search.ArbitraryGearStressesBeyond(walk.assumed, target, parallel);
+        for (size_t i = 0; i < stress.size(); ++i) known.emplace(walk.assumed[i], stress[i]);
+    }
 }
 
 }  // namespace
@@ -270,23 +360,28 @@ PccDesignResult DesignPCCThickness(const PccDesignInput& in, RunControl& run, Pr
     // Checked before the search so that bad coverages do not cost a whole search first.
     const double factor = coverageFactor(in.Coverages);
     const double target = AllowableEdgeStress(in.ConcreteStrength);
+    const bool verdictsOnly = !progress;
     PccSearch search(d.cls.UseTableMethod, d.gear, run, std::move(progress));
 
-    // Step the thickness up from 12 in by 4 in until the stress is within the allowable stress.
-    double h = kFirstTrial - kTrialStep;
-    for (int trial = 1;; ++trial) {
-        if (trial > kMaxTrials) {
-            throw ComputationError(kErrOverflow, kSource,
-                                   "The edge stress stays above the allowable stress up to a slab thickness of " +
-                                       formatNumber(h, "0") + " in.");
+    double h = 0;
+    if (verdictsOnly) {
+        // The progress bar counts every gear-stress evaluation of the general method; without one
+        // the search asks of each thickness only whether its stress exceeds the target.
+        const SearchWalk walk = searchThicknessByVerdicts(d, in, search, target, run, parallel);
+        if (walk.trialsExhausted) throwStressStaysAbove(walk.thickness);
+        h = walk.thickness;
+    } else {
+        // Step the thickness up from 12 in by 4 in until the stress is within the allowable stress.
+        h = kFirstTrial - kTrialStep;
+        for (int trial = 1;; ++trial) {
+            if (trial > kMaxTrials) throwStressStaysAbove(h);
+            h += kTrialStep;
+            if (target >= stressAt(h, d, in, search)) break;
         }
-        h += kTrialStep;
-        if (target >= stressAt(h, d, in, search, parallel)) break;
+        const double high = h;
+        const double low = h > kFirstTrial ? h - kTrialStep : 0;
+        h = search.BisectThickness(low, high, kBisectionTolerance, target);
     }
-    const double high = h;
-    const double low = h > kFirstTrial ? h - kTrialStep : 0;
-    h = threadsOf(parallel) == 1 || d.cls.UseTableMethod ? search.BisectThickness(low, high, kBisectionTolerance, target)
-                                                      : search.BisectThicknessAhead(low, high, kBisectionTolerance, target, parallel);
     if (!run.stillRunning()) {
         result.stopped = true;
         return result;

@@ -105,9 +105,12 @@ double designEdgeStress(const PccDesignInput& in, double h, RunControl& run);
 // when a tire print is longer than the influence table reaches at the thickness found (error 5,
 // with a description that says so): the method has no answer for such a gear.
 //
-// With more than one thread in parallel the general method computes its stresses ahead, side by
-// side (PccSearch::BisectThicknessAhead), with the same result; run must then be safe to call from
-// any thread, and progress is not told.
+// With a progress report the general method searches as the progress bar counts it, every
+// gear-stress evaluation of both orientations at every thickness, on the calling thread. Without
+// one it asks of each thickness only whether the stress exceeds the allowable stress
+// (PccSearch::BisectThicknessBeyond): the same thicknesses and result from fewer evaluations,
+// with the two orientations side by side when parallel has more than one thread (run must then
+// be safe to call from any thread).
 PccDesignResult DesignPCCThickness(const PccDesignInput& in, RunControl& run, ProgressReport progress = {},
                                    const ParallelOptions& parallel = {1, {}});
 

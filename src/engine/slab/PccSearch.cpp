@@ -1,6 +1,7 @@
 #include "engine/slab/PccSearch.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -10,7 +11,6 @@
 namespace dunaro {
 namespace {
 
-constexpr int kMaxHalvings = 40;
 constexpr int kYieldEvery = 50;  // gear-stress evaluations between two event checks
 constexpr double kGoldenR = 0.61803399;
 constexpr double kGoldenC = 0.38196601;
@@ -23,7 +23,7 @@ constexpr double kGoldenAbsoluteTolerance = 0.001;  // in
 
 }  // namespace
 
-GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span) {
+GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span, double limit) {
     // Minimises -S(x) from the bracket (ax, bx, cx).
     const double ax = -0.25 * span, bx = start, cx = 1.25 * span;
     double x0 = ax, x3 = cx, x1 = 0, x2 = 0;
@@ -35,7 +35,9 @@ GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, d
         x2 = bx + kGoldenC * (cx - bx);
     }
     double f1 = -stress(x1);
+    if (-f1 > limit) return {-f1, x1};
     double f2 = -stress(x2);
+    if (-f2 > limit) return {-f2, x2};
     while (std::abs(x3 - x0) > 0.01 * (std::abs(x1) + std::abs(x2)) &&
            std::abs(x3 - x0) > kGoldenAbsoluteTolerance) {
         if (f2 < f1) {
@@ -44,12 +46,14 @@ GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, d
             x2 = kGoldenR * x1 + kGoldenC * x3;
             f1 = f2;
             f2 = -stress(x2);
+            if (-f2 > limit) return {-f2, x2};
         } else {
             x3 = x2;
             x2 = x1;
             x1 = kGoldenR * x2 + kGoldenC * x0;
             f2 = f1;
             f1 = -stress(x1);
+            if (-f1 > limit) return {-f1, x1};
         }
     }
     if (f1 < f2) return {-f1, x1};
@@ -88,7 +92,7 @@ double PccSearch::BisectThickness(double low, double high, double tolerance, dou
     double half = (high - low) / 2;
     double x = low + half;
     double s = StressAtThickness(x);
-    for (int n = 0; n < kMaxHalvings; ++n) {
+    for (int n = 0; n < kMaxBisectionHalvings; ++n) {
         if (!run_.stillRunning()) break;
         half /= 2;
         x = s > target ? x + half : x - half;
@@ -98,70 +102,66 @@ double PccSearch::BisectThickness(double low, double high, double tolerance, dou
     return x;
 }
 
-double PccSearch::orientationStress(double h, EdgeOrientation orientation) const {
-    PccSearch own(false, gear_, run_);
-    own.loadCase = loadCase;
-    own.loadCase.H = h;
-    if (orientation == EdgeOrientation::Perpendicular) {
-        own.loadCase.PHIE = 0;
-        return own.GoldenSectionMax(own.y_[1], own.spanY_, orientation).stress;
-    }
-    own.loadCase.PHIE = 90;
-    return own.GoldenSectionMax(own.x_[1], own.spanX_, orientation).stress;
+double PccSearch::orientationStress(EdgeOrientation orientation, double limit, const std::atomic<bool>* decided) {
+    const bool perpendicular = orientation == EdgeOrientation::Perpendicular;
+    loadCase.PHIE = perpendicular ? 0 : 90;
+    const auto stress = [&](double x) {
+        return decided && decided->load(std::memory_order_relaxed) ? HUGE_VAL : GearStressAtPosition(x, orientation);
+    };
+    return goldenSectionSearch(stress, perpendicular ? y_[1] : x_[1], perpendicular ? spanY_ : spanX_, limit).stress;
 }
 
-double PccSearch::ArbitraryGearStressAt(double h, const ParallelOptions& parallel) {
+namespace {
+
+EdgeOrientation otherOrientation(EdgeOrientation o) {
+    return o == EdgeOrientation::Parallel ? EdgeOrientation::Perpendicular : EdgeOrientation::Parallel;
+}
+
+}  // namespace
+
+double PccSearch::ArbitraryGearStressBeyond(double h, double limit) {
     loadCase.H = h;
     if (!run_.stillRunning()) return 0;
-    double s[2] = {0, 0};
-    parallelFor(
-        2, [&](size_t i) { s[i] = orientationStress(h, i == 0 ? EdgeOrientation::Perpendicular : EdgeOrientation::Parallel); },
-        parallel);
-    return s[0] > s[1] ? s[0] : s[1];
+    const EdgeOrientation first = leading_;
+    const double s0 = orientationStress(first, limit);
+    if (s0 > limit) return s0;
+    const double s1 = orientationStress(otherOrientation(first), limit);
+    if (s1 > s0) leading_ = otherOrientation(first);
+    return s0 > s1 ? s0 : s1;
 }
 
-double PccSearch::BisectThicknessAhead(double low, double high, double tolerance, double target,
-                                       const ParallelOptions& parallel) {
-    constexpr int kLevelsAhead = 3;
-    std::map<double, double> known;  // the stress by thickness
-    // The stress at x, with those of the thicknesses the next halvings from x may reach (each
-    // level's step half the one before, from half) computed with it.
-    const auto stressAt = [&](double x, double half) {
-        if (const auto k = known.find(x); k != known.end()) return k->second;
-        std::vector<double> tree = {x}, level = {x};
-        for (int l = 1; l < kLevelsAhead; ++l) {
-            half /= 2;
-            std::vector<double> next;
-            for (double c : level) next.insert(next.end(), {c + half, c - half});
-            tree.insert(tree.end(), next.begin(), next.end());
-            level = std::move(next);
-        }
-        std::vector<double> stress(2 * tree.size());
-        const bool running = run_.stillRunning();
-        parallelFor(
-            stress.size(),
-            [&](size_t i) {
-                stress[i] = running ? orientationStress(tree[i / 2], i % 2 == 0 ? EdgeOrientation::Perpendicular
-                                                                                 : EdgeOrientation::Parallel)
-                                    : 0;
-            },
-            parallel);
-        for (size_t t = 0; t < tree.size(); ++t) known.emplace(tree[t], stress[2 * t] > stress[2 * t + 1] ? stress[2 * t] : stress[2 * t + 1]);
-        return known.at(x);
-    };
-    // The steps of BisectThickness.
-    double half = (high - low) / 2;
-    double x = low + half;
-    double s = stressAt(x, half);
-    for (int n = 0; n < kMaxHalvings; ++n) {
-        if (!run_.stillRunning()) break;
-        half /= 2;
-        x = s > target ? x + half : x - half;
-        s = stressAt(x, half);
-        if (std::abs(half) <= tolerance || s == 0) break;
-    }
-    loadCase.H = x;
-    return x;
+std::vector<double> PccSearch::ArbitraryGearStressesBeyond(std::span<const double> h, double limit,
+                                                           const ParallelOptions& parallel) {
+    std::vector<double> stress(h.size(), 0);
+    if (!run_.stillRunning()) return stress;
+    const EdgeOrientation first = leading_;
+    // Per thickness: the stresses of the two orientations, and whether one was above the limit.
+    std::vector<std::array<double, 2>> s(h.size(), {0, 0});
+    std::vector<std::atomic<bool>> above(h.size());
+    parallelFor(
+        2 * h.size(),
+        [&](size_t task) {
+            const size_t i = task / 2, o = task % 2;
+            PccSearch own(false, gear_, run_);
+            own.loadCase = loadCase;
+            own.loadCase.H = h[i];
+            s[i][o] = own.orientationStress(o == 0 ? first : otherOrientation(first), limit, &above[i]);
+            if (s[i][o] > limit) above[i] = true;
+        },
+        parallel);
+    for (size_t i = 0; i < h.size(); ++i) stress[i] = s[i][0] > s[i][1] ? s[i][0] : s[i][1];
+    if (!h.empty() && !above.back() && s.back()[1] > s.back()[0]) leading_ = otherOrientation(first);
+    return stress;
+}
+
+std::optional<double> PccSearch::StressBeyondAtStart(double h, double limit) {
+    loadCase.H = h;
+    if (!run_.stillRunning()) return std::nullopt;
+    const bool perpendicular = leading_ == EdgeOrientation::Perpendicular;
+    loadCase.PHIE = perpendicular ? 0 : 90;
+    const double stress = GearStressAtPosition(perpendicular ? y_[1] : x_[1], leading_);
+    if (stress > limit) return stress;
+    return std::nullopt;
 }
 
 double PccSearch::StressAtThickness(double h) {
@@ -171,16 +171,14 @@ double PccSearch::StressAtThickness(double h) {
 
 double PccSearch::ArbitraryGearStress() {
     if (!run_.stillRunning()) return 0;
-    loadCase.PHIE = 0;
-    const double s0 = GoldenSectionMax(y_[1], spanY_, EdgeOrientation::Perpendicular).stress;
-    loadCase.PHIE = 90;
-    const double s90 = GoldenSectionMax(x_[1], spanX_, EdgeOrientation::Parallel).stress;
+    const double s0 = orientationStress(EdgeOrientation::Perpendicular, HUGE_VAL);
+    const double s90 = orientationStress(EdgeOrientation::Parallel, HUGE_VAL);
     return s0 > s90 ? s0 : s90;
 }
 
-GoldenMaximum PccSearch::GoldenSectionMax(double start, double span, EdgeOrientation orientation) {
+GoldenMaximum PccSearch::GoldenSectionMax(double start, double span, EdgeOrientation orientation, double limit) {
     return goldenSectionSearch([this, orientation](double x) { return GearStressAtPosition(x, orientation); },
-                               start, span);
+                               start, span, limit);
 }
 
 double PccSearch::GearStressAtPosition(double x, EdgeOrientation orientation) {
@@ -246,10 +244,10 @@ double PccSearch::WheelEdgeContribution(double dy, double dx) {
     PccLoadCase offsetSingle = single;
     if (loadCase.PHIE != 0) {
         offsetSingle.EdgeOffset = dx;
-        return EdgeStress(dualTandem) - layoutStress(dual) - EdgeStress(offsetSingle);
+        return EdgeStress(dualTandem, prints_) - layoutStress(dual) - EdgeStress(offsetSingle, prints_);
     }
     offsetSingle.EdgeOffset = dy;
-    return EdgeStress(dualTandem) - layoutStress(tandem) - EdgeStress(offsetSingle);
+    return EdgeStress(dualTandem, prints_) - layoutStress(tandem) - EdgeStress(offsetSingle, prints_);
 }
 
 double PccSearch::layoutStress(const PccLoadCase& c) {
@@ -265,9 +263,48 @@ double PccSearch::layoutStress(const PccLoadCase& c) {
     const std::array<double, 6> key = {c.G, c.EdgeOffset, c.XNA, c.XNC, c.XLA, c.XLC};
     const auto known = memo_.find(key);
     if (known != memo_.end()) return known->second;
-    const double stress = EdgeStress(c);
+    const double stress = EdgeStress(c, prints_);
     memo_.emplace(key, stress);
     return stress;
+}
+
+double PccSearch::PrintMemory::integrate(double zc, double wc, double a, double b, double phi) {
+    if (a != a_ || b != b_ || phi != phi_) {
+        known_.clear();
+        rows_.clear();
+        columns_.clear();
+        nextColumns_ = 0;
+        a_ = a, b_ = b, phi_ = phi;
+    }
+    // By the centre's bits: the same centre is the same print (and a centre of -0 another one).
+    const std::pair key{std::bit_cast<uint64_t>(zc), std::bit_cast<uint64_t>(wc)};
+    if (const auto k = known_.find(key); k != known_.end()) return k->second;
+    const double integral = phi == 0 ? integratePrint(rowsOf(wc, a), columnsOf(zc, b)) : IntegratePrint(zc, wc, a, b, phi);
+    known_.emplace(key, integral);
+    return integral;
+}
+
+const PrintRows& PccSearch::PrintMemory::rowsOf(double wc, double a) {
+    const uint64_t key = std::bit_cast<uint64_t>(wc);
+    for (const auto& [k, rows] : rows_)
+        if (k == key) return rows;
+    rows_.emplace_back(key, printRows(wc, a));
+    return rows_.back().second;
+}
+
+const PrintColumns& PccSearch::PrintMemory::columnsOf(double zc, double b) {
+    constexpr size_t kLatest = 16;
+    const uint64_t key = std::bit_cast<uint64_t>(zc);
+    for (const auto& [k, columns] : columns_)
+        if (k == key) return columns;
+    if (columns_.size() < kLatest) {
+        columns_.emplace_back(key, printColumns(zc, b));
+        return columns_.back().second;
+    }
+    auto& oldest = columns_[nextColumns_];
+    nextColumns_ = (nextColumns_ + 1) % kLatest;
+    oldest = {key, printColumns(zc, b)};
+    return oldest.second;
 }
 
 }  // namespace dunaro

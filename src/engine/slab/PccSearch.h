@@ -5,8 +5,16 @@
 // evaluations by superposition, wheel by wheel, and maximises it over the gear's position along
 // the edge (golden-section search), for travel perpendicular and parallel to the edge.
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/slab/EdgeStress.h"
 #include "engine/core/Limits.h"
@@ -32,6 +40,9 @@ enum class EdgeOrientation { Perpendicular, Parallel };
 // value of the progress bar (the view shows its maximum when the count exceeds it).
 using ProgressReport = std::function<void(int)>;
 
+// The halvings of BisectThickness at most.
+inline constexpr int kMaxBisectionHalvings = 40;
+
 struct GoldenMaximum {
     double stress = 0;    // psi
     double position = 0;  // in
@@ -39,8 +50,11 @@ struct GoldenMaximum {
 
 // Golden-section search for the largest value of stress(x), x in in, from the bracket
 // -0.25 span .. start .. 1.25 span. Ends when the bracket is within 1 % of the positions or
-// within 0.001 in; with a span of 0 it evaluates the start point only.
-GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span);
+// within 0.001 in; with a span of 0 it evaluates the start point only. Its maximum is the largest
+// stress it evaluated, so that a search that only asks whether the maximum exceeds `limit` may end
+// at the first stress above it: that stress and its position are returned then.
+GoldenMaximum goldenSectionSearch(const std::function<double(double)>& stress, double start, double span,
+                                  double limit = HUGE_VAL);
 
 // One design's search. Not copyable: it holds the caller's run control and the progress count.
 class PccSearch {
@@ -56,21 +70,29 @@ public:
     // method sets PHIE and builds its own layouts from it.
     PccLoadCase loadCase;
 
-    // Thickness in [low, high] where the stress meets target: at most 40 halvings; ends early when
-    // the half-step is within tolerance, the stress is 0 or the run was stopped. Returns the last
-    // thickness evaluated.
+    // Thickness in [low, high] where the stress meets target: at most kMaxBisectionHalvings
+    // halvings; ends early when the half-step is within tolerance, the stress is 0 or the run was
+    // stopped. Returns the last thickness evaluated.
     double BisectThickness(double low, double high, double tolerance, double target);
 
-    // BisectThickness by the general method with the stresses of the next three halvings computed
-    // ahead, side by side on parallel's threads, each thickness's two orientations apart: the same
-    // thicknesses, stresses and result, the general method's sequential search split into
-    // independent parts (a gear such as the C-5's takes a tenth of a second alone). The run
-    // control must be safe to call from any thread; the progress is not counted.
-    double BisectThicknessAhead(double low, double high, double tolerance, double target, const ParallelOptions& parallel);
+    // The general method's stress at thickness h as a thickness search reads it: whether it
+    // exceeds `limit`, and else its value, as ArbitraryGearStress gives it. An orientation's
+    // golden-section search ends at the first position whose stress exceeds the limit, and the
+    // other orientation is then not needed: the one that led at the last thickness is searched
+    // first. A stress returned above the limit is that of a position only. 0 once the run has been
+    // stopped. The progress is counted as ever.
+    double ArbitraryGearStressBeyond(double h, double limit);
 
-    // ArbitraryGearStress at thickness h, its two orientations side by side on parallel's threads
-    // (the same stress; the progress is not counted).
-    double ArbitraryGearStressAt(double h, const ParallelOptions& parallel);
+    // ArbitraryGearStressBeyond at several thicknesses, side by side on parallel's threads, each
+    // thickness's two orientations apart on searches of their own (the first above the limit ends
+    // the other at its next position: the stress returned above the limit may then be HUGE_VAL).
+    // The run control must be safe to call from any thread; the progress is not counted.
+    std::vector<double> ArbitraryGearStressesBeyond(std::span<const double> h, double limit, const ParallelOptions& parallel);
+
+    // A first look at thickness h: the stress at the start position of the leading orientation
+    // when it exceeds limit (ArbitraryGearStressBeyond's verdict then, for a fraction of its
+    // work), else nothing.
+    std::optional<double> StressBeyondAtStart(double h, double limit);
 
     // Edge stress at slab thickness h by the table method or the general method, psi.
     double StressAtThickness(double h);
@@ -79,8 +101,9 @@ public:
     // been stopped.
     double ArbitraryGearStress();
 
-    // Largest gear stress over the position along the edge, bracket -0.25 span .. 1.25 span.
-    GoldenMaximum GoldenSectionMax(double start, double span, EdgeOrientation orientation);
+    // Largest gear stress over the position along the edge, bracket -0.25 span .. 1.25 span; ends
+    // at the first stress above limit (goldenSectionSearch).
+    GoldenMaximum GoldenSectionMax(double start, double span, EdgeOrientation orientation, double limit = HUGE_VAL);
 
     // Gear stress with the reference wheel position at x along the edge; counts the evaluation,
     // lets pending events run on the first and on every 50th, and reports the count.
@@ -99,8 +122,16 @@ private:
     // the memory of those already computed.
     double layoutStress(const PccLoadCase& c);
 
-    // The stress of the general method at thickness h in one orientation, on a search of its own.
-    double orientationStress(double h, EdgeOrientation orientation) const;
+    // The general method's largest stress at the current thickness in one orientation, up to
+    // the first position above limit. A search whose `decided` is set (by the other orientation,
+    // found above the limit) ends at its next position with HUGE_VAL.
+    double orientationStress(EdgeOrientation orientation, double limit, const std::atomic<bool>* decided = nullptr);
+
+    // The orientation searched first by ArbitraryGearStressBeyond and looked at by
+    // StressBeyondAtStart: the one whose stress was the larger, or above the limit, at the last
+    // thickness searched whole (travel along the edge, where a multi-axle gear puts its axles in
+    // line, at first).
+    EdgeOrientation leading_ = EdgeOrientation::Parallel;
 
     bool useTable_;
     GeneralGear gear_;
@@ -115,6 +146,35 @@ private:
     // The layouts' stresses at memoH_ and memoPhie_, by load, edge offset, wheel counts and spacings.
     std::map<std::array<double, 6>, double> memo_;
     double memoH_ = -1, memoPhie_ = -1;
+
+    // The influence integrals of the prints at one print size and orientation, by their centres:
+    // the layouts of the wheels and positions share many of their prints (a dual tandem's two
+    // prints on the reference wheel's line across the travel are its tandem's, the single offset
+    // along the edge is one print of a dual). Travelling perpendicular to the edge (the layouts
+    // not turned) prints share their rows or their columns too (PrintRows, PrintColumns): the
+    // rows of a few distances from the edge serve every position, the columns of a position
+    // along the edge every wheel at it.
+    class PrintMemory final : public PrintIntegrals {
+    public:
+        double integrate(double zc, double wc, double a, double b, double phi) override;
+
+    private:
+        struct CentreHash {
+            size_t operator()(const std::pair<uint64_t, uint64_t>& c) const {
+                return std::hash<uint64_t>()(c.first * 0x9E3779B97F4A7C15ull ^ c.second);
+            }
+        };
+        const PrintRows& rowsOf(double wc, double a);
+        const PrintColumns& columnsOf(double zc, double b);
+
+        std::unordered_map<std::pair<uint64_t, uint64_t>, double, CentreHash> known_;
+        std::vector<std::pair<uint64_t, PrintRows>> rows_;
+        // The columns of the latest few positions along the edge, the oldest replaced first.
+        std::vector<std::pair<uint64_t, PrintColumns>> columns_;
+        size_t nextColumns_ = 0;
+        double a_ = -1, b_ = -1, phi_ = -1;
+    };
+    PrintMemory prints_;
 };
 
 }  // namespace dunaro

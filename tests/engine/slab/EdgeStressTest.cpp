@@ -1,5 +1,6 @@
 #include "engine/slab/EdgeStress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -103,6 +104,30 @@ TEST(InfluenceLookup, InterpolatesAndReportsLeavingTheTable) {
         const InfluenceValue v = InfluenceLookup(t.z, t.w);
         EXPECT_NEAR(v.value, t.value, 1e-9) << "z " << t.z << " w " << t.w;
         EXPECT_EQ(v.status, t.status) << "z " << t.z << " w " << t.w;
+    }
+}
+
+TEST(InfluenceLookup, EveryCellAtAndNextToItsGridValues) {
+    // Against a bilinear interpolation whose intervals come from a binary search of the grids:
+    // at every grid value, a hair either side of it, between grid values and beyond both ends.
+    const InfluenceTable& t = influenceTable();
+    const auto interval = [](const OneBased<double, kInfluenceGridSize>& g, double x) {
+        const auto above = std::upper_bound(g.begin() + 1, g.begin() + 1 + kInfluenceGridSize, x) - g.begin();
+        return static_cast<size_t>(std::clamp<std::ptrdiff_t>(above - 1, 1, kInfluenceGridSize - 1));
+    };
+    std::vector<double> at = {-1.0, -1e-9, 9.0, 1e6};
+    for (size_t i = 1; i <= kInfluenceGridSize; ++i) {
+        const double g = t.Z[i];
+        at.insert(at.end(), {g, std::nextafter(g, -HUGE_VAL), std::nextafter(g, HUGE_VAL), g + 0.05, g + 0.1 / 3});
+    }
+    for (double z : at) {
+        for (double w : at) {
+            const size_t c = interval(t.Z, z), r = interval(t.W, w);
+            const double fz = (z - t.Z[c]) / (t.Z[c + 1] - t.Z[c]), fw = (w - t.W[r]) / (t.W[r + 1] - t.W[r]);
+            const double lower = t.V[r][c] + fz * (t.V[r][c + 1] - t.V[r][c]);
+            const double upper = t.V[r + 1][c] + fz * (t.V[r + 1][c + 1] - t.V[r + 1][c]);
+            EXPECT_EQ(InfluenceLookup(z, w).value, lower + fw * (upper - lower)) << "z " << z << " w " << w;
+        }
     }
 }
 

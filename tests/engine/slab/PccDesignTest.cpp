@@ -262,19 +262,32 @@ TEST(DesignPCCThickness, GeneralMethodIsNeverBelowTheTableMethod) {
     EXPECT_GT(lastProgress, 0);
 }
 
-// The general method's stresses computed ahead and side by side give the thickness of the method
-// one step after the other, to the last digit: a light gear bisected from 0 to 12 in, a heavy one
-// from the trial above.
-TEST(DesignPCCThickness, TheGeneralMethodSideBySideIsTheSameDesign) {
-    for (const double weight : {60000.0, 900000.0}) {
-        PccDesignInput in = edited(gearInput("F", "Boeing", {-22, 22, -22, 22}, {0, 0, 58, 58}, 44, 58), 4);
-        in.GrossWeight = weight;
+// Without a progress report the general method asks of each thickness only whether its stress
+// exceeds the allowable stress, on one thread or foreseeing its walk on several: the thickness of
+// the search the progress bar counts, to the last digit. A light dual tandem bisected from 0 to
+// 12 in, a heavy one from the trial above (whose walk, foreseen from the stresses with the
+// reference on the first wheel, goes wrong and is taken again three times), and a lopsided
+// six-wheel leg.
+TEST(DesignPCCThickness, AskingOnlyAboveOrBelowIsTheSameDesign) {
+    const PccDesignInput dualTandem = edited(gearInput("F", "Boeing", {-22, 22, -22, 22}, {0, 0, 58, 58}, 44, 58), 4);
+    const PccDesignInput lopsided = edited(gearInput("", "Boeing", {-60, 30, 40, 30, 40, 35}, {0, 50, 50, 110, 110, 170}), 4);
+    const struct {
+        PccDesignInput in;
+        double weight;
+    } cases[] = {{dualTandem, 60000}, {dualTandem, 900000}, {lopsided, 400000}};
+    for (const auto& t : cases) {
+        PccDesignInput in = t.in;
+        in.GrossWeight = t.weight;
         NoRunControl run;
+        int evaluations = 0;
+        const PccDesignResult counted = DesignPCCThickness(in, run, [&](int n) { evaluations = n; });
         const PccDesignResult alone = DesignPCCThickness(in, run);
-        const PccDesignResult ahead = DesignPCCThickness(in, run, {}, {4, {}});
-        ASSERT_TRUE(alone.designed && ahead.designed) << weight;
-        EXPECT_FALSE(ahead.UseTableMethod) << weight;
-        EXPECT_EQ(ahead.thickness, alone.thickness) << weight;
+        const PccDesignResult sideBySide = DesignPCCThickness(in, run, {}, {4, {}});
+        ASSERT_TRUE(counted.designed && alone.designed && sideBySide.designed) << t.weight;
+        EXPECT_FALSE(sideBySide.UseTableMethod) << t.weight;
+        EXPECT_GT(evaluations, 0);
+        EXPECT_EQ(alone.thickness, counted.thickness) << t.weight;
+        EXPECT_EQ(sideBySide.thickness, counted.thickness) << t.weight;
     }
 }
 

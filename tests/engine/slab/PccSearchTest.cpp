@@ -1,5 +1,6 @@
 #include "engine/slab/PccSearch.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
@@ -146,6 +147,34 @@ TEST(GoldenSectionSearch, InteriorMaximumWithinOnePercent) {
     const GoldenMaximum m = goldenSectionSearch([](double x) { return 500 - (x - 37) * (x - 37); }, 0, 60);
     EXPECT_NEAR(m.position, 37, 0.01 * 2 * 37);
     EXPECT_NEAR(m.stress, 500, 0.5);
+}
+
+TEST(GoldenSectionSearch, ALimitEndsItAtTheFirstStressAboveIt) {
+    // The search's maximum is the largest stress it evaluated, so that a search asked only whether
+    // the maximum exceeds a limit may end at the first stress above it.
+    const auto stress = [](double x) { return 500 - (x - 37) * (x - 37); };
+    std::vector<double> at;
+    const auto hill = [&](double x) {
+        at.push_back(x);
+        return stress(x);
+    };
+    const GoldenMaximum whole = goldenSectionSearch(hill, 0, 60);
+    const std::vector<double> all = at;
+    double largest = 0;
+    for (double x : all) largest = std::max(largest, stress(x));
+    EXPECT_EQ(whole.stress, largest);
+
+    at.clear();
+    EXPECT_EQ(goldenSectionSearch(hill, 0, 60, 1000).stress, whole.stress);  // never above: the whole search
+    EXPECT_EQ(at, all);
+
+    at.clear();
+    const GoldenMaximum early = goldenSectionSearch(hill, 0, 60, 490);
+    EXPECT_GT(early.stress, 490);
+    ASSERT_LT(at.size(), all.size());
+    EXPECT_EQ(at, std::vector<double>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at.size())));
+    EXPECT_EQ(at.back(), early.position);
+    for (size_t i = 0; i + 1 < at.size(); ++i) EXPECT_LE(stress(at[i]), 490);
 }
 
 TEST(ArbitraryGearStress, OneWheelIsTheLargerOfTheTwoOrientations) {
