@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <queue>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct BatchPlan::State {
     bool started = false;
     unsigned maxWorkers = 1;
     unsigned workers = 0;  // threads taking tasks, the caller included when it takes them
+    bool starting = false;  // the first thread is still starting the others
     std::vector<std::jthread> threads;
     std::exception_ptr failure;
 
@@ -66,13 +68,17 @@ BatchPlan::BatchPlan() : state_(std::make_unique<State>()) {}
 
 BatchPlan::~BatchPlan() = default;
 
-// Takes tasks until none is queued and none is running (a running one may still add some).
-void BatchPlan::takeTasks() {
+// Takes tasks until none is queued; the caller (stay) also until none is running (a running one may
+// still add some: add() starts a thread for them when every thread is busy). A thread of the plan
+// ends as soon as nothing is queued, instead of sleeping until the last task has ended: a thread
+// put to sleep takes 0.1 to 0.6 ms to run again here (the processors of a virtual machine halt
+// when idle), and the plan's end would wait for it.
+void BatchPlan::takeTasks(bool stay) {
     State& s = *state_;
     BatchPlan& plan = *this;
     std::unique_lock lock(s.m);
     for (;;) {
-        s.changed.wait(lock, [&] { return !s.queue.empty() || s.running == 0; });
+        if (stay) s.changed.wait(lock, [&] { return !s.queue.empty() || s.running == 0; });
         if (s.queue.empty()) break;
         Entry e = s.queue.top();
         s.queue.pop();
@@ -89,6 +95,29 @@ void BatchPlan::takeTasks() {
         --s.running;
         s.changed.notify_all();
     }
+    if (!stay) {
+        --s.workers;
+        s.changed.notify_all();
+    }
+}
+
+// The threads after the first: started by the first, one after the other, so that the caller
+// takes tasks at once (starting a thread costs 50 to 150 microseconds here). One that cannot be
+// started is not counted.
+void BatchPlan::startThreads(unsigned n) {
+    State& s = *state_;
+    for (unsigned t = 0; t < n; ++t) {
+        const std::lock_guard lock(s.m);
+        try {
+            s.threads.emplace_back([this] { takeTasks(false); });
+        } catch (const std::system_error&) {
+            s.workers -= n - t;
+            break;
+        }
+    }
+    const std::lock_guard lock(s.m);
+    s.starting = false;
+    s.changed.notify_all();
 }
 
 void BatchPlan::add(double cost, Task task) {
@@ -99,7 +128,7 @@ void BatchPlan::add(double cost, Task task) {
     // While the plan runs, a thread more when every thread is busy and there is room for one.
     if (s.started && s.workers < s.maxWorkers && s.workers - s.running < s.queue.size()) {
         ++s.workers;
-        s.threads.emplace_back([this] { takeTasks(); });
+        s.threads.emplace_back([this] { takeTasks(false); });
     }
     s.changed.notify_all();
 }
@@ -114,10 +143,17 @@ void BatchPlan::run(const ParallelOptions& options) {
         s.maxWorkers = std::max(1u, threadsOf(options));
         const unsigned first = static_cast<unsigned>(std::min<size_t>(s.maxWorkers, s.queue.size()));
         s.workers = first;
-        for (unsigned t = callerTakes ? 1 : 0; t < first; ++t) s.threads.emplace_back([this] { takeTasks(); });
+        const unsigned others = first - (callerTakes ? 1 : 0);
+        if (others > 0) {
+            s.starting = others > 1;
+            s.threads.emplace_back([this, others] {
+                if (others > 1) startThreads(others - 1);
+                takeTasks(false);
+            });
+        }
     }
     if (callerTakes) {
-        takeTasks();
+        takeTasks(true);
     } else {
         // The waiting side's first call at once (the events of a window are looked at during every
         // run, however short), then about every 20 ms.
@@ -137,7 +173,8 @@ void BatchPlan::run(const ParallelOptions& options) {
     }
     std::vector<std::jthread> threads;
     {
-        const std::lock_guard lock(s.m);
+        std::unique_lock lock(s.m);
+        s.changed.wait(lock, [&] { return !s.starting; });
         threads.swap(s.threads);
     }
     threads.clear();  // joins them

@@ -48,14 +48,17 @@ public:
     // Runs every task, the largest estimated cost first (equal costs in the order they were
     // added), on up to options.threads threads, no more of them than there is work for, and
     // returns when every task has returned; tasks must be safe to run at the same time. Without
-    // whileWaiting the calling thread is one of the threads. When a task (or whileWaiting) throws,
+    // whileWaiting the calling thread is one of the threads and takes tasks at once, while the
+    // others are started; a thread other than the caller ends when nothing is queued. When a task
+    // (or whileWaiting) throws,
     // the tasks not yet started are dropped and the first exception is thrown again here, after
     // every thread ended. A plan runs once.
     void run(const ParallelOptions& options = {});
 
 private:
     struct State;
-    void takeTasks();
+    void takeTasks(bool stay);
+    void startThreads(unsigned n);
     std::unique_ptr<State> state_;
 };
 
