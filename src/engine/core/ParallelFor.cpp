@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <queue>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -41,7 +42,77 @@ struct LaterFirst {
     bool operator()(const Entry& a, const Entry& b) const { return a.cost != b.cost ? a.cost < b.cost : a.order > b.order; }
 };
 
+// The threads of the plans, kept for the life of the process: starting one costs 50 to 150
+// microseconds here and more while others run (each start reaches every processor the process
+// runs on), as much as a whole task of a short batch, and waking an idle one a fraction of it.
+class ThreadPool {
+public:
+    static ThreadPool& shared() {
+        // Never destroyed: its idle threads wait to the end of the process.
+        static ThreadPool* const pool = new ThreadPool;
+        return *pool;
+    }
+
+    // Runs job on an idle thread, or on a new one; std::system_error when none can be started.
+    void lend(std::function<void()> job) {
+        Idle* idle = nullptr;
+        {
+            const std::lock_guard lock(m_);
+            if (!idle_.empty()) {
+                idle = idle_.back();
+                idle_.pop_back();
+            }
+        }
+        if (idle == nullptr) {
+            std::thread([this, job = std::move(job)]() mutable { serve(std::move(job)); }).detach();
+            return;
+        }
+        idle->job = std::move(job);
+        idle->go.release();
+    }
+
+    // Starts n idle threads in the background, one after the other.
+    void reserve(unsigned n) {
+        if (n == 0) return;
+        try {
+            std::thread([this, n] {
+                try {
+                    for (unsigned i = 1; i < n; ++i) std::thread([this] { serve({}); }).detach();
+                } catch (const std::system_error&) {
+                    // Fewer ahead: the plans start the threads they need.
+                }
+                serve({});
+            }).detach();
+        } catch (const std::system_error&) {
+        }
+    }
+
+private:
+    struct Idle {
+        std::binary_semaphore go{0};
+        std::function<void()> job;
+    };
+
+    void serve(std::function<void()> job) {
+        Idle self;
+        for (;;) {
+            if (job) job();
+            {
+                const std::lock_guard lock(m_);
+                idle_.push_back(&self);
+            }
+            self.go.acquire();
+            job = std::move(self.job);
+        }
+    }
+
+    std::mutex m_;
+    std::vector<Idle*> idle_;
+};
+
 }  // namespace
+
+void startThreadsAhead() { ThreadPool::shared().reserve(usableProcessors() - 1); }
 
 struct BatchPlan::State {
     std::mutex m;
@@ -53,7 +124,8 @@ struct BatchPlan::State {
     unsigned maxWorkers = 1;
     unsigned workers = 0;  // threads taking tasks, the caller included when it takes them
     bool starting = false;  // the first thread is still starting the others
-    std::vector<std::jthread> threads;
+    unsigned lent = 0;      // threads of the pool taking tasks
+    
     std::exception_ptr failure;
 
     bool done() const { return queue.empty() && running == 0; }
@@ -97,8 +169,15 @@ void BatchPlan::takeTasks(bool stay) {
     }
     if (!stay) {
         --s.workers;
+        --s.lent;
         s.changed.notify_all();
     }
+}
+
+// A thread of the pool more, the lock held.
+void BatchPlan::lend() {
+    ThreadPool::shared().lend([this] { takeTasks(false); });
+    ++state_->lent;
 }
 
 // The threads after the first: started by the first, one after the other, so that the caller
@@ -109,7 +188,7 @@ void BatchPlan::startThreads(unsigned n) {
     for (unsigned t = 0; t < n; ++t) {
         const std::lock_guard lock(s.m);
         try {
-            s.threads.emplace_back([this] { takeTasks(false); });
+            lend();
         } catch (const std::system_error&) {
             s.workers -= n - t;
             break;
@@ -128,7 +207,7 @@ void BatchPlan::add(double cost, Task task) {
     // While the plan runs, a thread more when every thread is busy and there is room for one.
     if (s.started && s.workers < s.maxWorkers && s.workers - s.running < s.queue.size()) {
         ++s.workers;
-        s.threads.emplace_back([this] { takeTasks(false); });
+        lend();
     }
     s.changed.notify_all();
 }
@@ -146,10 +225,11 @@ void BatchPlan::run(const ParallelOptions& options) {
         const unsigned others = first - (callerTakes ? 1 : 0);
         if (others > 0) {
             s.starting = others > 1;
-            s.threads.emplace_back([this, others] {
+            ThreadPool::shared().lend([this, others] {
                 if (others > 1) startThreads(others - 1);
                 takeTasks(false);
             });
+            ++s.lent;
         }
     }
     if (callerTakes) {
@@ -171,13 +251,11 @@ void BatchPlan::run(const ParallelOptions& options) {
             lock.lock();
         }
     }
-    std::vector<std::jthread> threads;
     {
+        // The plan's state lives until the threads have left it.
         std::unique_lock lock(s.m);
-        s.changed.wait(lock, [&] { return !s.starting; });
-        threads.swap(s.threads);
+        s.changed.wait(lock, [&] { return !s.starting && s.lent == 0; });
     }
-    threads.clear();  // joins them
     if (s.failure) std::rethrow_exception(s.failure);
 }
 

@@ -19,6 +19,11 @@ namespace dunaro {
 // it), at least 1.
 unsigned usableProcessors();
 
+// Starts, in the background, the threads that plans on every usable processor take their tasks
+// on, ahead of the first plan: the plans keep their threads for the life of the process, and a
+// command line run asks for them before it reads its library.
+void startThreadsAhead();
+
 struct ParallelOptions {
     unsigned threads = 0;  // 0: one per usable processor
     // When given, the calling thread calls it at once and then about every 20 ms until the work is
@@ -59,6 +64,7 @@ private:
     struct State;
     void takeTasks(bool stay);
     void startThreads(unsigned n);
+    void lend();
     std::unique_ptr<State> state_;
 };
 
