@@ -180,16 +180,21 @@ void BatchPlan::lend() {
     ++state_->lent;
 }
 
-// The threads after the first: started by the first, one after the other, so that the caller
-// takes tasks at once (starting a thread costs 50 to 150 microseconds here). One that cannot be
-// started is not counted.
+// The threads after the first: called on by the first, one after the other, so that the caller
+// takes tasks at once, and without the plan's lock, which the threads called on want at once. One
+// that cannot be started is not counted.
 void BatchPlan::startThreads(unsigned n) {
     State& s = *state_;
     for (unsigned t = 0; t < n; ++t) {
-        const std::lock_guard lock(s.m);
+        {
+            const std::lock_guard lock(s.m);
+            ++s.lent;
+        }
         try {
-            lend();
+            ThreadPool::shared().lend([this] { takeTasks(false); });
         } catch (const std::system_error&) {
+            const std::lock_guard lock(s.m);
+            --s.lent;
             s.workers -= n - t;
             break;
         }
