@@ -64,7 +64,8 @@ private:
     }
     QString cell(int row, int column) { return find<QTableWidget>(acrWindow(), "grdAcr")->item(row, column)->text(); }
     QString message() { return find<QLabel>(acrWindow(), "lblMessage")->text(); }
-    // A run of the C-5 (about half a second) with stop done a moment after it started.
+    // A run of the C-5 (its ratings against gross weight take about a second) with stop done a
+    // moment after it started.
     void stopTheC5With(const std::function<void()>& stop) {
         select("C-5");
         openAcr();
@@ -78,7 +79,9 @@ private:
         QVERIFY(stoppedWhileRunning);
         QVERIFY(!app_->program.acr().running());
         QCOMPARE(message(), QString("ACR Computation Stopped: the ratings it did not finish are empty."));
-        QCOMPARE(cell(3, 6), QString());  // rigid D, the last to be computed
+        // The unfinished ratings against gross weight are not shown, nor exported.
+        find<QTabWidget>(acrWindow(), "tabPages")->setCurrentIndex(static_cast<int>(AcrPage::Weight));
+        QVERIFY(!find<QPushButton>(acrWindow(), "cmdExport")->isEnabled());
         QCOMPARE(find<QPushButton>(acrWindow(), "cmdCompute")->text(), QString("&Compute"));
     }
 

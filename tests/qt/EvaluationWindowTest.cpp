@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +34,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/StartedProgram.h"
 #include "support/TextPages.h"
+#include "support/FileDialogAnswer.h"
 #include "support/WidgetLookup.h"
 
 namespace dunaro {
@@ -243,15 +243,7 @@ private slots:
         QTemporaryDir dir;
         QFile(dir.filePath("apron.json")).open(QIODevice::WriteOnly);
         QString seen;
-        const auto answer = [&](const QString& file) {
-            QTimer::singleShot(50, [&, file] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr) return;
-                seen = dialog->directory().absolutePath();
-                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            });
-        };
+        const auto answer = [&](const QString& file) { testing::answerNextFileDialog(file, seen); };
         answer(dir.filePath("results.csv"));
         askSaveFileName(&window(), "Export Results (CSV)", "CSV files (*.csv)", "results.csv");
         answer(dir.filePath("apron.json"));

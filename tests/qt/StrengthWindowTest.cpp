@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +33,7 @@
 #include "qt/QtChartView.h"
 #include "qt/QtFileDialogs.h"
 #include "support/StartedProgram.h"
+#include "support/FileDialogAnswer.h"
 #include "support/WidgetLookup.h"
 
 namespace dunaro {
@@ -265,15 +265,7 @@ private slots:
 
     void theSaveDialogOpensInTheFolderOfTheLastFileSaved() {
         QString seen;
-        const auto answer = [&](const QString& file) {
-            QTimer::singleShot(50, [&, file] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr) return;
-                seen = dialog->directory().absolutePath();
-                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            });
-        };
+        const auto answer = [&](const QString& file) { testing::answerNextFileDialog(file, seen); };
         answer(dir_.filePath("first.csv"));
         QCOMPARE(QString::fromStdString(askSaveFileName(&strength(), "Export CSV", "CSV files (*.csv)", "a.csv")), dir_.filePath("first.csv"));
         answer(dir_.filePath("second.csv"));

@@ -47,12 +47,39 @@ acr::AcrOptions acrOptionsOf(const AcrSettings& settings) {
     return options;
 }
 
-AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control,
-                       const AcrProgress& progress) {
-    const acr::AcrOptions options = acrOptionsOf(settings);
+AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control) {
+    AcrCaseRun run(aircraft, settings);
+    for (size_t i = 0; i < run.size(); ++i)
+        if (!run.compute(i, control)) {
+            control.acknowledgeStop();
+            break;
+        }
+    return run.analysis();
+}
+
+AcrCaseRun::AcrCaseRun(const AnalysisAircraft& aircraft, const AcrSettings& settings)
+    : options_(acrOptionsOf(settings)), cases_(acr::acrCases(options_)) {
+    const acr::AcrGear gear = acrGearOf(aircraft);
+    acr::checkGear(gear);
+    result_ = acr::emptyAcrResult(gear, options_.flexibleModel);
+}
+
+bool AcrCaseRun::compute(size_t i, RunControl& control) {
+    StopPoll poll(control);
+    try {
+        acr::computeAcrCase(result_, cases_.at(i), poll);  // fills the case's own slot only
+        return true;
+    } catch (const AnalysisStopped&) {
+        stopped_ = true;
+        return false;
+    }
+}
+
+AcrAnalysis AcrCaseRun::analysis() const {
     AcrAnalysis a;
-    a.engine = acr::computeAcr(acrGearOf(aircraft), options, control, progress);
-    a.details = acr::acrDetailsReport(a.engine, options);
+    a.engine = result_;
+    a.engine.stopped = stopped_;
+    a.details = acr::acrDetailsReport(a.engine, options_);
     return a;
 }
 

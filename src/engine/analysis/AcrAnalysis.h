@@ -3,7 +3,9 @@
 // and the command line hold it (English units, loaded for the ACN computation) turned into the
 // ACR's gear in SI, the eight ratings with their details report, and the rating of one case at
 // another gross weight for the checks against a PCR.
+#include <atomic>
 #include <string>
+#include <vector>
 
 #include "engine/acr/AcrRun.h"
 #include "engine/analysis/Analysis.h"
@@ -35,14 +37,34 @@ struct AcrAnalysis {
 // The options of the ACR run the settings ask for.
 acr::AcrOptions acrOptionsOf(const AcrSettings& settings);
 
-// Told of each category as it finishes, with the run as far as it has come.
-using AcrProgress = acr::AcrObserver;
+// The flexible and rigid ACRs of categories A to D (the pavement types settings asks for), one
+// case after the other. A run the user stopped (RunControl) returns what it finished,
+// engine.stopped set. Throws AnalysisError as acrGearOf does, ComputationError on a run-time fault.
+AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control);
 
-// The flexible and rigid ACRs of categories A to D (the pavement types settings asks for). A run
-// the user stopped (RunControl) returns what it finished, engine.stopped set. Throws
-// AnalysisError as acrGearOf does, ComputationError on a run-time fault.
-AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control,
-                       const AcrProgress& progress = {});
+// The cases of analyzeAcr for a caller that runs them side by side, with each other and with
+// other work (the ACR window computes its eight ratings beside its ACNs and curves): the same
+// digits as analyzeAcr, whatever the order and the threads.
+class AcrCaseRun {
+public:
+    // Throws AnalysisError as acrGearOf does and ComputationError for a gear the ACR cannot work
+    // with, before any case is computed.
+    AcrCaseRun(const AnalysisAircraft& aircraft, const AcrSettings& settings);
+
+    // The cases: the flexible categories A to D, then the rigid ones (those settings asks for).
+    size_t size() const { return cases_.size(); }
+    // Computes case i; safe beside the other cases. A stop control asks for leaves the case empty
+    // and the run stopped (and returns false); throws ComputationError as analyzeAcr does.
+    bool compute(size_t i, RunControl& control);
+    // The analysis as analyzeAcr gives it, of the cases computed so far.
+    AcrAnalysis analysis() const;
+
+private:
+    acr::AcrOptions options_;
+    std::vector<acr::AcrCase> cases_;
+    acr::AcrResult result_;
+    std::atomic<bool> stopped_{false};
+};
 
 // The ACR of one pavement type and subgrade category at a gross weight, lb: what the checks of an
 // aircraft against a PCR and the allowable weight at a PCR evaluate (a few milliseconds to a few

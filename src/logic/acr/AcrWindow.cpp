@@ -1,6 +1,7 @@
 #include "logic/acr/AcrWindow.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -264,11 +265,15 @@ void AcrWindow::compute() {
     };
     bool done = false;
     // The eight ACRs, the ACNs of both pavements and the two ratings against gross weight side by
-    // side; a stopped table against gross weight is left empty.
+    // side (the ratings first, as the curves spread their weights over the processors too); a
+    // stopped table against gross weight is left empty.
     std::array<std::optional<double>, 4> flexibleAcn, rigidAcn;
+    std::atomic<bool> curveStopped = false;
     try {
+        AcrCaseRun ratings(aircraft.aircraft, AcrSettings{});
+        const size_t cases = ratings.size();
         parallelFor(
-            5,
+            cases + 4,
             [&](size_t task) {
                 StopFlagControl control(stop_);
                 const auto curve = [&](Rating rating, std::vector<CurvePoint>& points) {
@@ -276,26 +281,28 @@ void AcrWindow::compute() {
                         points = ratingCurve(aircraft.aircraft, aircraft.acnSettings, rating, weights, {ParallelOptions{}, &stop_, &finished_});
                     } catch (const AnalysisStopped&) {
                         points.clear();
+                        curveStopped = true;
                     }
                 };
-                switch (task) {
+                if (task < cases) {
+                    if (ratings.compute(task, control)) ++finished_;
+                    return;
+                }
+                switch (task - cases) {
                 case 0:
-                    result.acr = analyzeAcr(aircraft.aircraft, AcrSettings{}, control,
-                                            [this](acr::Pavement, acr::Category, const acr::AcrResult&) { ++finished_; });
-                    break;
-                case 1:
                     flexibleAcn = acnsOf(analyzeFlexible(aircraft.aircraft, aircraft.acnSettings, control));
                     ++finished_;
                     break;
-                case 2:
+                case 1:
                     rigidAcn = acnsOf(analyzeRigid(aircraft.aircraft, aircraft.acnSettings, control));
                     ++finished_;
                     break;
-                case 3: curve(Rating::ACR, result.acrCurve); break;
+                case 2: curve(Rating::ACR, result.acrCurve); break;
                 default: curve(Rating::ACN, result.acnCurve); break;
                 }
             },
-            ParallelOptions{5, whileWaiting});
+            ParallelOptions{0, whileWaiting});
+        result.acr = ratings.analysis();
         done = true;
     } catch (const AnalysisError& e) {
         message("The ACR cannot be computed: " + std::string(e.what()) + ".");
@@ -317,8 +324,9 @@ void AcrWindow::compute() {
         if (allRigid) result.rigidAcn = r;
         shown_ = std::move(result);
         wanted_ = true;
-        message(shown_->acr.engine.stopped ? "ACR Computation Stopped: the ratings it did not finish are empty."
-                                            : "ACR Computation Finished");
+        // Stopped when a stop cut any of the work short, also only a curve or an ACN.
+        const bool stopped = shown_->acr.engine.stopped || curveStopped || (stop_ && (!allFlexible || !allRigid));
+        message(stopped ? "ACR Computation Stopped: the ratings it did not finish are empty." : "ACR Computation Finished");
     }
     setRunning(false);
     showResults();

@@ -25,8 +25,9 @@
 // ACN otherwise (no code, or one that cannot be read).
 //
 // Long work (a check with its table, a table, the fleet table) runs on threads of its own while
-// the window lets its events run, so that it stays responsive and "Stop" or Esc ends the run (an
-// ACR computation under way is finished first); the check and its table run side by side. The
+// the window lets its events run, so that it stays responsive and "Stop" or Esc ends the run
+// within tens of milliseconds, inside an ACR's design too; the check and its table run side by
+// side. The
 // runs work on copies of the aircraft and the library, never on the program state. A stopped or
 // failed command leaves what the window showed before. Closing the window stops a run.
 #include <atomic>
