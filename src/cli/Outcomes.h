@@ -4,10 +4,12 @@
 // order.
 // Every aircraft keeps its row or object, a failed one with its error: the last CSV column
 // "error", empty cells where no number was computed, an "error" key in JSON.
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -74,11 +76,28 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
     };
     // Each aircraft's planning is a task of the batch too, ahead of every piece (it selects the
     // aircraft: a few milliseconds for the whole library, a share worth having of a batch that
-    // takes tens), and adds the aircraft's pieces to the batch.
+    // takes tens), and adds the aircraft's pieces to the batch. The aircraft with the most tires
+    // are planned first, and a piece larger than any planned before it is run at once by the
+    // thread that planned it: so the largest (the C-5's slab design) starts at the beginning of
+    // the batch, not after the whole library's planning.
     std::vector<AircraftWork> work(records.size());
     std::vector<std::exception_ptr> unplanned(records.size());
+    std::vector<size_t> planningOrder(records.size());
+    for (size_t i = 0; i < records.size(); ++i) planningOrder[i] = i;
+    std::stable_sort(planningOrder.begin(), planningOrder.end(), [&](size_t a, size_t b) {
+        return session.library[records[a]].NTires > session.library[records[b]].NTires;
+    });
+    std::mutex largestLock;
+    double largest = 0;  // the largest cost of a piece planned so far
+    const auto runPiece = [](WorkPiece& piece) {
+        try {
+            piece.run();
+        } catch (...) {
+            piece.failure = std::current_exception();
+        }
+    };
     BatchPlan batch;
-    for (size_t i = 0; i < records.size(); ++i)
+    for (const size_t i : planningOrder)
         batch.add(std::numeric_limits<double>::infinity(), [&, i](BatchPlan& more) {
             try {
                 work[i] = plan(records[i]);
@@ -86,14 +105,19 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
                 unplanned[i] = std::current_exception();
                 return;
             }
+            WorkPiece* now = nullptr;
             for (WorkPiece& piece : work[i].pieces)
-                more.add(piece.cost, [&piece](BatchPlan&) {
-                    try {
-                        piece.run();
-                    } catch (...) {
-                        piece.failure = std::current_exception();
-                    }
-                });
+                if (now == nullptr || piece.cost > now->cost) now = &piece;
+            if (now != nullptr) {
+                const std::lock_guard lock(largestLock);
+                if (now->cost > largest)
+                    largest = now->cost;
+                else
+                    now = nullptr;
+            }
+            for (WorkPiece& piece : work[i].pieces)
+                if (&piece != now) more.add(piece.cost, [&piece, &runPiece](BatchPlan&) { runPiece(piece); });
+            if (now != nullptr) runPiece(*now);
         });
     batch.run();
     for (size_t i = 0; i < records.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "cli/TerminalText.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/ParallelFor.h"
 
 using namespace dunaro::cli;
 
@@ -162,6 +163,9 @@ int runCommand(int argc, char** argv) {
     try {
         if (*list) return runList(opt);
         if (*show) return runShow(opt, name);
+        // The commands that compute, most of them on every processor: their threads start while
+        // the library is read.
+        dunaro::startThreadsAhead();
         if (*acn) return runAcn(opt, compute, acnName);
         if (*acr) return runAcr(opt, acrOptions, acrName);
         if (*thickness) return runThickness(opt, compute, thicknessName, cbr, k);

@@ -6,6 +6,8 @@
 #include <exception>
 #include <mutex>
 #include <queue>
+#include <semaphore>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,7 +42,77 @@ struct LaterFirst {
     bool operator()(const Entry& a, const Entry& b) const { return a.cost != b.cost ? a.cost < b.cost : a.order > b.order; }
 };
 
+// The threads of the plans, kept for the life of the process: starting one costs 50 to 150
+// microseconds here and more while others run (each start reaches every processor the process
+// runs on), as much as a whole task of a short batch, and waking an idle one a fraction of it.
+class ThreadPool {
+public:
+    static ThreadPool& shared() {
+        // Never destroyed: its idle threads wait to the end of the process.
+        static ThreadPool* const pool = new ThreadPool;
+        return *pool;
+    }
+
+    // Runs job on an idle thread, or on a new one; std::system_error when none can be started.
+    void lend(std::function<void()> job) {
+        Idle* idle = nullptr;
+        {
+            const std::lock_guard lock(m_);
+            if (!idle_.empty()) {
+                idle = idle_.back();
+                idle_.pop_back();
+            }
+        }
+        if (idle == nullptr) {
+            std::thread([this, job = std::move(job)]() mutable { serve(std::move(job)); }).detach();
+            return;
+        }
+        idle->job = std::move(job);
+        idle->go.release();
+    }
+
+    // Starts n idle threads in the background, one after the other.
+    void reserve(unsigned n) {
+        if (n == 0) return;
+        try {
+            std::thread([this, n] {
+                try {
+                    for (unsigned i = 1; i < n; ++i) std::thread([this] { serve({}); }).detach();
+                } catch (const std::system_error&) {
+                    // Fewer ahead: the plans start the threads they need.
+                }
+                serve({});
+            }).detach();
+        } catch (const std::system_error&) {
+        }
+    }
+
+private:
+    struct Idle {
+        std::binary_semaphore go{0};
+        std::function<void()> job;
+    };
+
+    void serve(std::function<void()> job) {
+        Idle self;
+        for (;;) {
+            if (job) job();
+            {
+                const std::lock_guard lock(m_);
+                idle_.push_back(&self);
+            }
+            self.go.acquire();
+            job = std::move(self.job);
+        }
+    }
+
+    std::mutex m_;
+    std::vector<Idle*> idle_;
+};
+
 }  // namespace
+
+void startThreadsAhead() { ThreadPool::shared().reserve(usableProcessors() - 1); }
 
 struct BatchPlan::State {
     std::mutex m;
@@ -51,7 +123,9 @@ struct BatchPlan::State {
     bool started = false;
     unsigned maxWorkers = 1;
     unsigned workers = 0;  // threads taking tasks, the caller included when it takes them
-    std::vector<std::jthread> threads;
+    bool starting = false;  // the first thread is still starting the others
+    unsigned lent = 0;      // threads of the pool taking tasks
+    
     std::exception_ptr failure;
 
     bool done() const { return queue.empty() && running == 0; }
@@ -66,13 +140,17 @@ BatchPlan::BatchPlan() : state_(std::make_unique<State>()) {}
 
 BatchPlan::~BatchPlan() = default;
 
-// Takes tasks until none is queued and none is running (a running one may still add some).
-void BatchPlan::takeTasks() {
+// Takes tasks until none is queued; the caller (stay) also until none is running (a running one may
+// still add some: add() starts a thread for them when every thread is busy). A thread of the plan
+// ends as soon as nothing is queued, instead of sleeping until the last task has ended: a thread
+// put to sleep takes 0.1 to 0.6 ms to run again here (the processors of a virtual machine halt
+// when idle), and the plan's end would wait for it.
+void BatchPlan::takeTasks(bool stay) {
     State& s = *state_;
     BatchPlan& plan = *this;
     std::unique_lock lock(s.m);
     for (;;) {
-        s.changed.wait(lock, [&] { return !s.queue.empty() || s.running == 0; });
+        if (stay) s.changed.wait(lock, [&] { return !s.queue.empty() || s.running == 0; });
         if (s.queue.empty()) break;
         Entry e = s.queue.top();
         s.queue.pop();
@@ -89,6 +167,41 @@ void BatchPlan::takeTasks() {
         --s.running;
         s.changed.notify_all();
     }
+    if (!stay) {
+        --s.workers;
+        --s.lent;
+        s.changed.notify_all();
+    }
+}
+
+// A thread of the pool more, the lock held.
+void BatchPlan::lend() {
+    ThreadPool::shared().lend([this] { takeTasks(false); });
+    ++state_->lent;
+}
+
+// The threads after the first: called on by the first, one after the other, so that the caller
+// takes tasks at once, and without the plan's lock, which the threads called on want at once. One
+// that cannot be started is not counted.
+void BatchPlan::startThreads(unsigned n) {
+    State& s = *state_;
+    for (unsigned t = 0; t < n; ++t) {
+        {
+            const std::lock_guard lock(s.m);
+            ++s.lent;
+        }
+        try {
+            ThreadPool::shared().lend([this] { takeTasks(false); });
+        } catch (const std::system_error&) {
+            const std::lock_guard lock(s.m);
+            --s.lent;
+            s.workers -= n - t;
+            break;
+        }
+    }
+    const std::lock_guard lock(s.m);
+    s.starting = false;
+    s.changed.notify_all();
 }
 
 void BatchPlan::add(double cost, Task task) {
@@ -99,7 +212,7 @@ void BatchPlan::add(double cost, Task task) {
     // While the plan runs, a thread more when every thread is busy and there is room for one.
     if (s.started && s.workers < s.maxWorkers && s.workers - s.running < s.queue.size()) {
         ++s.workers;
-        s.threads.emplace_back([this] { takeTasks(); });
+        lend();
     }
     s.changed.notify_all();
 }
@@ -114,10 +227,18 @@ void BatchPlan::run(const ParallelOptions& options) {
         s.maxWorkers = std::max(1u, threadsOf(options));
         const unsigned first = static_cast<unsigned>(std::min<size_t>(s.maxWorkers, s.queue.size()));
         s.workers = first;
-        for (unsigned t = callerTakes ? 1 : 0; t < first; ++t) s.threads.emplace_back([this] { takeTasks(); });
+        const unsigned others = first - (callerTakes ? 1 : 0);
+        if (others > 0) {
+            s.starting = others > 1;
+            ThreadPool::shared().lend([this, others] {
+                if (others > 1) startThreads(others - 1);
+                takeTasks(false);
+            });
+            ++s.lent;
+        }
     }
     if (callerTakes) {
-        takeTasks();
+        takeTasks(true);
     } else {
         // The waiting side's first call at once (the events of a window are looked at during every
         // run, however short), then about every 20 ms.
@@ -135,12 +256,11 @@ void BatchPlan::run(const ParallelOptions& options) {
             lock.lock();
         }
     }
-    std::vector<std::jthread> threads;
     {
-        const std::lock_guard lock(s.m);
-        threads.swap(s.threads);
+        // The plan's state lives until the threads have left it.
+        std::unique_lock lock(s.m);
+        s.changed.wait(lock, [&] { return !s.starting && s.lent == 0; });
     }
-    threads.clear();  // joins them
     if (s.failure) std::rethrow_exception(s.failure);
 }
 

@@ -19,6 +19,11 @@ namespace dunaro {
 // it), at least 1.
 unsigned usableProcessors();
 
+// Starts, in the background, the threads that plans on every usable processor take their tasks
+// on, ahead of the first plan: the plans keep their threads for the life of the process, and a
+// command line run asks for them before it reads its library.
+void startThreadsAhead();
+
 struct ParallelOptions {
     unsigned threads = 0;  // 0: one per usable processor
     // When given, the calling thread calls it at once and then about every 20 ms until the work is
@@ -48,14 +53,18 @@ public:
     // Runs every task, the largest estimated cost first (equal costs in the order they were
     // added), on up to options.threads threads, no more of them than there is work for, and
     // returns when every task has returned; tasks must be safe to run at the same time. Without
-    // whileWaiting the calling thread is one of the threads. When a task (or whileWaiting) throws,
+    // whileWaiting the calling thread is one of the threads and takes tasks at once, while the
+    // others are started; a thread other than the caller ends when nothing is queued. When a task
+    // (or whileWaiting) throws,
     // the tasks not yet started are dropped and the first exception is thrown again here, after
     // every thread ended. A plan runs once.
     void run(const ParallelOptions& options = {});
 
 private:
     struct State;
-    void takeTasks();
+    void takeTasks(bool stay);
+    void startThreads(unsigned n);
+    void lend();
     std::unique_ptr<State> state_;
 };
 
