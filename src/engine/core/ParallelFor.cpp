@@ -285,10 +285,14 @@ void parallelFor(size_t n, const std::function<void(size_t)>& work, const Parall
     plan.run(options);
 }
 
-void shareWithPlan(size_t n, const std::function<void(size_t)>& work) {
+void shareWithPlan(size_t n, const std::function<void(size_t)>& work, const ParallelOptions& alone) {
     BatchPlan* const plan = runningPlan;
-    if (plan == nullptr || n < 2) {
-        for (size_t i = 0; i < n; ++i) work(i);
+    if (plan == nullptr || plan->state_->maxWorkers < 2 || n < 2) {
+        if (threadsOf(alone) == 1 && !alone.whileWaiting) {
+            for (size_t i = 0; i < n; ++i) work(i);
+            return;
+        }
+        parallelFor(n, work, alone);
         return;
     }
     // Kept by every queued piece: one taken after the last index has run finds nothing to do and
