@@ -122,6 +122,7 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
             if (now != nullptr) runPiece(*now);
         });
     batch.run();
+    out.aircraft.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         try {
             if (unplanned[i]) std::rethrow_exception(unplanned[i]);

@@ -2,6 +2,7 @@
 // aircraft or, with --all, for the whole library computed in parallel and printed in library order.
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliSession.h"
@@ -91,9 +92,10 @@ AircraftWork planDesign(const Session& session, int record, const ComputeOptions
     }
     work.pieces.push_back(
         {cost, [=, &session] { *designed = designAircraft(session, *aircraft, settings, c, d); }, {}});
+    // Assembled once, after the batch: the outcome is moved out.
     work.outcome = [designed](const std::vector<WorkPiece>& pieces) {
         if (pieces.front().failure) std::rethrow_exception(pieces.front().failure);
-        return *designed;
+        return std::move(*designed);
     };
     return work;
 }
