@@ -79,7 +79,9 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
     // takes tens), and adds the aircraft's pieces to the batch. The aircraft with the most tires
     // are planned first, and a piece larger than any planned before it is run at once by the
     // thread that planned it: so the largest (the C-5's slab design) starts at the beginning of
-    // the batch, not after the whole library's planning.
+    // the batch, not after the whole library's planning. An aircraft of one piece is run at once
+    // by its planner: the largest aircraft then run from the start on every thread, in the order
+    // of their tires, and the last planned (the smallest) fill the end of the batch.
     std::vector<AircraftWork> work(records.size());
     std::vector<std::exception_ptr> unplanned(records.size());
     std::vector<size_t> planningOrder(records.size());
@@ -108,7 +110,7 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
             WorkPiece* now = nullptr;
             for (WorkPiece& piece : work[i].pieces)
                 if (now == nullptr || piece.cost > now->cost) now = &piece;
-            if (now != nullptr) {
+            if (now != nullptr && work[i].pieces.size() > 1) {
                 const std::lock_guard lock(largestLock);
                 if (now->cost > largest)
                     largest = now->cost;
@@ -120,6 +122,7 @@ Outcomes computeOutcomes(const Session& session, bool all, const std::string& na
             if (now != nullptr) runPiece(*now);
         });
     batch.run();
+    out.aircraft.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         try {
             if (unplanned[i]) std::rethrow_exception(unplanned[i]);

@@ -2,6 +2,7 @@
 // aircraft or, with --all, for the whole library computed in parallel and printed in library order.
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliSession.h"
@@ -24,9 +25,8 @@ struct DesignValue {
 // The design of record in the Pavement Thickness mode. Throws UsageError for a tire pressure that
 // cannot be derived, ComputationError on a run-time fault; in a batch the aircraft keeps its row
 // with the error (computeOutcomes).
-AircraftOutcome designAircraft(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
-    const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, false);
-    AnalysisSettings settings = settingsFor(session.library[record], c);
+AircraftOutcome designAircraft(const Session& session, const AnalysisAircraft& aircraft, AnalysisSettings settings,
+                               const ComputeOptions& c, const DesignValue& d) {
     const std::string& name = aircraft.gear.ACName;
     const UnitSystem& u = session.units;
     NoRunControl control;
@@ -75,22 +75,27 @@ AircraftOutcome designAircraft(const Session& session, int record, const Compute
     return out;
 }
 
-// The design as one piece, its estimated cost the design's.
+// The design as one piece, its estimated cost the design's; the aircraft's data built once, for
+// the estimate and the design.
 AircraftWork planDesign(const Session& session, int record, const ComputeOptions& c, const DesignValue& d) {
     const auto designed = std::make_shared<AircraftOutcome>();
+    const auto aircraft = std::make_shared<const AnalysisAircraft>(aircraftFromRecord(session.library, record, false));
+    const AnalysisSettings settings = settingsFor(session.library[record], c);
     AircraftWork work;
     double cost = 1;
-    if (const AnalysisAircraft aircraft = aircraftFromRecord(session.library, record, false); d.cbr) {
-        cost = flexibleThicknessCost(aircraft);
+    if (d.cbr) {
+        cost = flexibleThicknessCost(*aircraft);
     } else {
-        AnalysisSettings settings = settingsFor(session.library[record], c);
-        settings.DesignK = *d.k;
-        cost = slabDesignCost(aircraft, settings);
+        AnalysisSettings slab = settings;
+        slab.DesignK = *d.k;
+        cost = slabDesignCost(*aircraft, slab);
     }
-    work.pieces.push_back({cost, [=, &session] { *designed = designAircraft(session, record, c, d); }, {}});
+    work.pieces.push_back(
+        {cost, [=, &session] { *designed = designAircraft(session, *aircraft, settings, c, d); }, {}});
+    // Assembled once, after the batch: the outcome is moved out.
     work.outcome = [designed](const std::vector<WorkPiece>& pieces) {
         if (pieces.front().failure) std::rethrow_exception(pieces.front().failure);
-        return *designed;
+        return std::move(*designed);
     };
     return work;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/ParallelFor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -32,15 +33,22 @@ unsigned usableProcessors() {
 namespace {
 
 struct Entry {
+    bool first = false;  // ahead of every cost (the shared parts of a running task)
     double cost = 0;
     size_t order = 0;  // the order of adding, for equal costs
     BatchPlan::Task task;
 };
 
-// The largest cost on top; of equal costs the one added first.
+// The entries queued first on top, then the largest cost; of equal costs the one added first.
 struct LaterFirst {
-    bool operator()(const Entry& a, const Entry& b) const { return a.cost != b.cost ? a.cost < b.cost : a.order > b.order; }
+    bool operator()(const Entry& a, const Entry& b) const {
+        if (a.first != b.first) return b.first;
+        return a.cost != b.cost ? a.cost < b.cost : a.order > b.order;
+    }
 };
+
+// The plan whose task the thread is running, for shareWithPlan.
+thread_local BatchPlan* runningPlan = nullptr;
 
 // The threads of the plans, kept for the life of the process: starting one costs 50 to 150
 // microseconds here and more while others run (each start reaches every processor the process
@@ -156,6 +164,8 @@ void BatchPlan::takeTasks(bool stay) {
         s.queue.pop();
         ++s.running;
         lock.unlock();
+        BatchPlan* const outer = runningPlan;
+        runningPlan = &plan;
         try {
             e.task(plan);
         } catch (...) {
@@ -163,6 +173,7 @@ void BatchPlan::takeTasks(bool stay) {
             s.fail(std::current_exception());
             lock.unlock();
         }
+        runningPlan = outer;
         lock.lock();
         --s.running;
         s.changed.notify_all();
@@ -204,11 +215,15 @@ void BatchPlan::startThreads(unsigned n) {
     s.changed.notify_all();
 }
 
-void BatchPlan::add(double cost, Task task) {
+void BatchPlan::add(double cost, Task task) { push(false, cost, std::move(task)); }
+
+void BatchPlan::addFirst(Task task) { push(true, 0, std::move(task)); }
+
+void BatchPlan::push(bool first, double cost, Task task) {
     State& s = *state_;
     const std::lock_guard lock(s.m);
     if (s.failure) return;
-    s.queue.push({cost, s.added++, std::move(task)});
+    s.queue.push({first, cost, s.added++, std::move(task)});
     // While the plan runs, a thread more when every thread is busy and there is room for one.
     if (s.started && s.workers < s.maxWorkers && s.workers - s.running < s.queue.size()) {
         ++s.workers;
@@ -268,6 +283,43 @@ void parallelFor(size_t n, const std::function<void(size_t)>& work, const Parall
     BatchPlan plan;
     for (size_t i = 0; i < n; ++i) plan.add(1, [&work, i](BatchPlan&) { work(i); });
     plan.run(options);
+}
+
+void shareWithPlan(size_t n, const std::function<void(size_t)>& work, const ParallelOptions& alone) {
+    BatchPlan* const plan = runningPlan;
+    if (plan == nullptr || plan->state_->maxWorkers < 2 || n < 2) {
+        if (threadsOf(alone) == 1 && !alone.whileWaiting) {
+            for (size_t i = 0; i < n; ++i) work(i);
+            return;
+        }
+        parallelFor(n, work, alone);
+        return;
+    }
+    // Kept by every queued piece: one taken after the last index has run finds nothing to do and
+    // leaves work alone, which may have ended with the caller.
+    struct Shared {
+        std::atomic<size_t> next{0};
+        std::atomic<size_t> done{0};
+        std::mutex m;
+        std::exception_ptr failure;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto take = [n, &work](Shared& s) {
+        for (size_t i; (i = s.next.fetch_add(1)) < n;) {
+            try {
+                work(i);
+            } catch (...) {
+                const std::lock_guard lock(s.m);
+                if (!s.failure) s.failure = std::current_exception();
+            }
+            if (s.done.fetch_add(1) + 1 == n) s.done.notify_all();
+        }
+    };
+    const size_t helpers = std::min<size_t>(n - 1, plan->state_->maxWorkers - 1);
+    for (size_t h = 0; h < helpers; ++h) plan->addFirst([shared, take](BatchPlan&) { take(*shared); });
+    take(*shared);
+    for (size_t d; (d = shared->done.load()) < n;) shared->done.wait(d);
+    if (shared->failure) std::rethrow_exception(shared->failure);
 }
 
 }  // namespace dunaro

@@ -61,7 +61,10 @@ public:
     void run(const ParallelOptions& options = {});
 
 private:
+    friend void shareWithPlan(size_t, const std::function<void(size_t)>&, const ParallelOptions&);
     struct State;
+    void addFirst(Task task);
+    void push(bool first, double cost, Task task);
     void takeTasks(bool stay);
     void startThreads(unsigned n);
     void lend();
@@ -76,6 +79,16 @@ void parallelFor(size_t n, const std::function<void(size_t)>& work, const Parall
 inline void parallelFor(size_t n, const std::function<void(size_t)>& work, unsigned threads) {
     parallelFor(n, work, ParallelOptions{threads, {}});
 }
+
+// Runs work(i) for i = 0 .. n-1 on the calling thread and, when that thread runs a task of a plan
+// of several threads, also on the plan's threads as they come free: the pieces are queued ahead of
+// every task of the plan, and each thread takes the next index not yet taken. Returns when every
+// index has run; throws the first exception of work, after every index has run. For a long chain
+// of steps of one task that would otherwise end the plan late (the largest gear's grid scans and
+// orientation searches in a batch), each step's independent parts given to the whole plan, on its
+// threads rather than on threads more than the processors. Outside such a plan the indices run as
+// parallelFor runs them on alone's threads.
+void shareWithPlan(size_t n, const std::function<void(size_t)>& work, const ParallelOptions& alone = {1, {}});
 
 // Runs work once on a thread of its own while the calling thread calls whileWaiting (a window's
 // long computation, whose stop button stays clickable); throws what work threw.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/flexible/Alpha.h"
 #include "engine/flexible/CbrCurve.h"
@@ -11,6 +14,7 @@
 #include "engine/core/CheckedMath.h"
 #include "engine/core/ComputationError.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/units/Units.h"
 
 namespace dunaro {
@@ -133,35 +137,65 @@ double kernelInside(double rho, double z2) {
     return den == 0 ? 0 : rho2 / den;
 }
 
-// Largest deflection sum over the grid at depth t (z2 = t^2): the sum over the tires of pressure
-// times the deflection integral. Lets events run at the start of each grid line and after each
-// integral at a point inside or on a circle, where a stop request ends the sweep (returns false).
-// A sum replaces the maximum only when strictly larger, so the maximum's value does not depend on
-// the order of the scan and no grid array is kept.
+// A scan of at least this many tire-and-point terms (about 0.1 ms) gives its grid lines to the
+// batch it runs in (shareWithPlan): the largest gears' chain of scans is the longest task of a
+// batch of the whole library.
+constexpr long kSharedScanTerms = 4000;
+
+// Largest deflection sum over grid line q (q = 1..ngy) at depth t (z2 = t^2), which starts at
+// kNoDeflection: the sum over the tires of pressure times the deflection integral. Lets events
+// run at the start of the line and after each integral at a point inside or on a circle, where a
+// stop request ends the line (returns false, the stop acknowledged). A sum replaces the maximum
+// only when strictly larger, so the maximum's value does not depend on the order of the scan and
+// no grid array is kept.
+bool largestOnLine(const FlexGear& g, int q, double z2, RunControl& control, double& smax) {
+    control.yield();
+    const double gy = g.gy0 + (q - 1) * g.dgy;
+    for (int p = 1; p <= g.ngx; ++p) {
+        const double gx = g.gx0 + (p - 1) * g.dgx;
+        double sum = 0;
+        for (int k = 1; k <= g.nTires; ++k) {
+            const double dx = g.x[k] - gx, dy = g.y[k] - gy;
+            const TireDeflection w = deflectionIntegral(dx * dx + dy * dy, g.r[k], g.r2[k], z2);
+            if (w.inside) {
+                control.yield();
+                if (control.stopRequested()) {
+                    control.acknowledgeStop();
+                    return false;
+                }
+            }
+            sum += g.pPsi[k] * w.integral;
+        }
+        if (sum > smax) smax = sum;
+    }
+    return true;
+}
+
+// Largest deflection sum over the grid at depth t, line by line (largestOnLine); false when a stop
+// request ended the scan. A large scan's lines run side by side in the batch the caller runs in;
+// the run control is then looked at by the calling thread's lines alone, and the lines' maxima
+// are combined in line order by the same rule.
 bool largestDeflection(const FlexGear& g, double t, RunControl& control, double& smax) {
     const double z2 = t * t;
     smax = kNoDeflection;
-    for (int q = 1; q <= g.ngy; ++q) {
-        control.yield();
-        const double gy = g.gy0 + (q - 1) * g.dgy;
-        for (int p = 1; p <= g.ngx; ++p) {
-            const double gx = g.gx0 + (p - 1) * g.dgx;
-            double sum = 0;
-            for (int k = 1; k <= g.nTires; ++k) {
-                const double dx = g.x[k] - gx, dy = g.y[k] - gy;
-                const TireDeflection w = deflectionIntegral(dx * dx + dy * dy, g.r[k], g.r2[k], z2);
-                if (w.inside) {
-                    control.yield();
-                    if (control.stopRequested()) {
-                        control.acknowledgeStop();
-                        return false;
-                    }
-                }
-                sum += g.pPsi[k] * w.integral;
-            }
-            if (sum > smax) smax = sum;
-        }
+    if (static_cast<long>(g.nTires) * g.ngx * g.ngy < kSharedScanTerms) {
+        for (int q = 1; q <= g.ngy; ++q)
+            if (!largestOnLine(g, q, z2, control, smax)) return false;
+        checkedFinite(smax, kSource);
+        return true;
     }
+    std::vector<double> lineMax(static_cast<size_t>(g.ngy), kNoDeflection);
+    std::atomic<bool> stopped{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    shareWithPlan(lineMax.size(), [&](size_t i) {
+        if (stopped.load(std::memory_order_relaxed)) return;
+        NoRunControl quiet;
+        RunControl& lineControl = std::this_thread::get_id() == caller ? control : quiet;
+        if (!largestOnLine(g, static_cast<int>(i) + 1, z2, lineControl, lineMax[i])) stopped = true;
+    });
+    if (stopped) return false;
+    for (const double m : lineMax)
+        if (m > smax) smax = m;
     checkedFinite(smax, kSource);
     return true;
 }

@@ -138,7 +138,7 @@ std::vector<double> PccSearch::ArbitraryGearStressesBeyond(std::span<const doubl
     // Per thickness: the stresses of the two orientations, and whether one was above the limit.
     std::vector<std::array<double, 2>> s(h.size(), {0, 0});
     std::vector<std::atomic<bool>> above(h.size());
-    parallelFor(
+    shareWithPlan(
         2 * h.size(),
         [&](size_t task) {
             const size_t i = task / 2, o = task % 2;

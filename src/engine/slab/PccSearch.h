@@ -83,7 +83,8 @@ public:
     // stopped. The progress is counted as ever.
     double ArbitraryGearStressBeyond(double h, double limit);
 
-    // ArbitraryGearStressBeyond at several thicknesses, side by side on parallel's threads, each
+    // ArbitraryGearStressBeyond at several thicknesses, side by side on the threads of the plan the
+    // caller runs a task of (shareWithPlan), or else on parallel's threads, each
     // thickness's two orientations apart on searches of their own (the first above the limit ends
     // the other at its next position: the stress returned above the limit may then be HUGE_VAL).
     // The run control must be safe to call from any thread; the progress is not counted.

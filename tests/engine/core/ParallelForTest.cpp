@@ -65,6 +65,33 @@ TEST(BatchPlan, EveryTaskRunsOnceOnManyThreadsAlsoThoseAddedOnTheWay) {
     for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i], 1) << i;
 }
 
+TEST(BatchPlan, SharedPiecesOfManyTasksRunOnceAndTheirFailureReachesTheirTask) {
+    // Every task of a plan of several threads shares its pieces with the plan at the same time as
+    // the others; one task's piece fails, and only that task sees it. Outside a plan the pieces
+    // run too.
+    constexpr size_t kTasks = 16, kPieces = 7;
+    std::vector<std::atomic<int>> runs(kTasks * kPieces);
+    std::vector<std::atomic<bool>> failed(kTasks);
+    BatchPlan plan;
+    for (size_t t = 0; t < kTasks; ++t)
+        plan.add(1, [&, t](BatchPlan&) {
+            try {
+                shareWithPlan(kPieces, [&, t](size_t i) {
+                    ++runs[t * kPieces + i];
+                    if (t == 3 && i == 5) throw std::runtime_error("piece");
+                });
+            } catch (const std::runtime_error&) {
+                failed[t] = true;
+            }
+        });
+    plan.run({8, {}});
+    for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i], 1) << i;
+    for (size_t t = 0; t < kTasks; ++t) EXPECT_EQ(failed[t], t == 3) << t;
+    std::atomic<int> alone{0};
+    shareWithPlan(5, [&](size_t) { ++alone; }, {4, {}});
+    EXPECT_EQ(alone, 5);
+}
+
 TEST(BatchPlan, CountsTheProcessorsTheProcessMayUse) {
     EXPECT_GE(usableProcessors(), 1u);
     EXPECT_LE(usableProcessors(), std::max(1u, std::thread::hardware_concurrency()));
