@@ -125,16 +125,22 @@ void LayerSystem::solve(double m) {
         for (size_t r = 2; r < 6; ++r) rows[r][kRhs] = rows[r][kRhs + 1] = 0;
         // The rows in the order of the elimination: a pivot's row is chosen without moving rows.
         std::array<Row*, 6> order = {&rows[0], &rows[1], &rows[2], &rows[3], &rows[4], &rows[5]};
+        // The pivot of column q: the first row of the largest magnitude among positions q..5. The
+        // search for the next column runs with the row operations, over the same rows in the same
+        // order.
+        size_t pivot = 0;
+        double largest = std::abs(rows[0][0]);
+        for (size_t r = 1; r < 6; ++r)
+            if (const double v = std::abs(rows[r][0]); v > largest) pivot = r, largest = v;
         for (size_t q = 0; q < 4; ++q) {
-            size_t pivot = q;
-            double largest = std::abs((*order[q])[q]);
-            for (size_t r = q + 1; r < 6; ++r)
-                if (const double v = std::abs((*order[r])[q]); v > largest) pivot = r, largest = v;
             if (!(largest > 0)) throwOverflow();
             std::swap(order[q], order[pivot]);
             const Row p = *order[q];  // a copy the compiler knows to be apart from the rows it changes
             pivots_[i][q] = p;
             const double inverse = 1 / p[q];
+            const size_t nextColumn = std::min<size_t>(q + 1, 3);
+            pivot = q + 1;
+            largest = 0;
             // Whole rows, also the columns up to q, which are not read again: the same values where
             // they are read, in fewer and straighter steps.
             for (size_t r = q + 1; r < 6; ++r) {
@@ -142,6 +148,7 @@ void LayerSystem::solve(double m) {
                 const double f = row[q] * inverse;
 #pragma GCC unroll 10
                 for (size_t c = 0; c < kRowLength; ++c) row[c] -= f * p[c];
+                if (const double v = std::abs(row[nextColumn]); r == q + 1 || v > largest) pivot = r, largest = v;
             }
             inverses_[i][q] = inverse;
         }
