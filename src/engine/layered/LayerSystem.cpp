@@ -132,6 +132,7 @@ void LayerSystem::solve(double m) {
         double largest = std::abs(rows[0][0]);
         for (size_t r = 1; r < 6; ++r)
             if (const double v = std::abs(rows[r][0]); v > largest) pivot = r, largest = v;
+#pragma GCC unroll 4
         for (size_t q = 0; q < 4; ++q) {
             if (!(largest > 0)) throwOverflow();
             std::swap(order[q], order[pivot]);
@@ -141,13 +142,13 @@ void LayerSystem::solve(double m) {
             const size_t nextColumn = std::min<size_t>(q + 1, 3);
             pivot = q + 1;
             largest = 0;
-            // Whole rows, also the columns up to q, which are not read again: the same values where
-            // they are read, in fewer and straighter steps.
+            // The columns from the pair that holds q on (those before q are not read again): the same
+            // values where they are read, two numbers at a time.
             for (size_t r = q + 1; r < 6; ++r) {
                 Row& row = *order[r];
                 const double f = row[q] * inverse;
 #pragma GCC unroll 10
-                for (size_t c = 0; c < kRowLength; ++c) row[c] -= f * p[c];
+                for (size_t c = q & ~size_t{1}; c < kRowLength; ++c) row[c] -= f * p[c];
                 if (const double v = std::abs(row[nextColumn]); r == q + 1 || v > largest) pivot = r, largest = v;
             }
             inverses_[i][q] = inverse;
