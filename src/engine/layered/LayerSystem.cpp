@@ -39,9 +39,6 @@ Basis basisAt(double nu, double s, double t, double es, double et, bool interfac
     return b;
 }
 
-// Zeros after the unknowns, so that every layer's back substitution runs over eight columns.
-constexpr size_t kPadding = 2;
-
 }  // namespace
 
 LayerSystem::LayerSystem(const Structure& s) {
@@ -51,7 +48,7 @@ LayerSystem::LayerSystem(const Structure& s) {
     const size_t layers = s.layers.size();
     pivots_.resize(layers);
     inverses_.resize(layers);
-    solution_.assign(4 * layers + 2 + kPadding, 0.0);
+    solution_.assign(4 * layers + 2, 0.0);
 }
 
 // The system, unknowns in the order of the layers (A, B, C, D of each, then C, D of the
@@ -175,17 +172,18 @@ void LayerSystem::solve(double m) {
         rows[1][kRhs] -= f * rows[0][kRhs];
     }
     if (!(std::abs(rows[1][1]) > 0)) throwOverflow();
-    const size_t n = solution_.size() - kPadding;
+    const size_t n = solution_.size();
     solution_[n - 1] = rows[1][kRhs] / rows[1][1];
     solution_[n - 2] = (rows[0][kRhs] - rows[0][1] * solution_[n - 1]) / rows[0][0];
 
-    // Back substitution, layer by layer upwards.
-    // (The last layer's rows reach the half-space's two unknowns and two zeros, times the padding.)
+    // Back substitution, layer by layer upwards. The last layer's rows reach the half-space's C and
+    // D only (the columns of its A and B are zeros).
     for (size_t i = halfSpace; i-- > 0;) {
+        const size_t end = i + 1 == halfSpace ? 6 : kRhs;
         for (size_t q = 4; q-- > 0;) {
             const Row& row = pivots_[i][q];
             double v = row[kRhs];
-            for (size_t c = q + 1; c < kRhs; ++c) v -= row[c] * solution_[4 * i + c];
+            for (size_t c = q + 1; c < end; ++c) v -= row[c] * solution_[4 * i + c];
             solution_[4 * i + q] = v * inverses_[i][q];
         }
     }
