@@ -178,15 +178,22 @@ void LayerSystem::solve(double m) {
 
     // Back substitution, layer by layer upwards. The last layer's rows reach the half-space's C and
     // D only (the columns of its A and B are zeros).
-    for (size_t i = halfSpace; i-- > 0;) {
-        const size_t end = i + 1 == halfSpace ? 6 : kRhs;
-        for (size_t q = 4; q-- > 0;) {
+    // Each layer's sums over a fixed number of columns, unrolled whole.
+    const auto substitute = [&]<size_t kEnd>(size_t i) {
+        double* x = solution_.data() + 4 * i;
+#pragma GCC unroll 4
+        for (size_t k = 0; k < 4; ++k) {
+            const size_t q = 3 - k;
             const Row& row = pivots_[i][q];
             double v = row[kRhs];
-            for (size_t c = q + 1; c < end; ++c) v -= row[c] * solution_[4 * i + c];
-            solution_[4 * i + q] = v * inverses_[i][q];
+#pragma GCC unroll 8
+            for (size_t c = q + 1; c < kEnd; ++c) v -= row[c] * x[c];
+            x[q] = v * inverses_[i][q];
         }
-    }
+    };
+    if (halfSpace == 0) return;
+    substitute.template operator()<6>(halfSpace - 1);
+    for (size_t i = halfSpace - 1; i-- > 0;) substitute.template operator()<kRhs>(i);
 }
 
 AxisymmetricField LayerSystem::at(double m, const DepthPoint& p) {
