@@ -124,7 +124,7 @@ void LayerSystem::solve(double m) {
         std::array<Row*, 6> order = {&rows[0], &rows[1], &rows[2], &rows[3], &rows[4], &rows[5]};
         // The pivot of column q: the first row of the largest magnitude among positions q..5. The
         // search for the next column runs with the row operations, over the same rows in the same
-        // order.
+        // order (after the last column it looks at column 3 again, and is not used).
         size_t pivot = 0;
         double largest = std::abs(rows[0][0]);
         for (size_t r = 1; r < 6; ++r)
