@@ -142,8 +142,7 @@ BesselJ01 besselJ01(double x) {
     return {taylor(t.j0[static_cast<size_t>(centre)], d), taylor(t.j1[static_cast<size_t>(centre)], d)};
 }
 
-double besselJ2(double x, const BesselJ01& j) {
-    if (x >= 0.5) return 2 * j.j1 / x - j.j0;
+double besselJ2Series(double x) {
     // sum_k (-1)^k (x/2)^(2k+2) / (k! (k+2)!)
     const double h = 0.25 * x * x;
     double term = h / 2, sum = 0;

@@ -19,7 +19,11 @@ struct BesselJ01 {
 // x >= 0 and finite (not checked: the callers pass products of checked lengths).
 BesselJ01 besselJ01(double x);
 
+// The power series of J2 for x < 0.5, where the recurrence would cancel.
+double besselJ2Series(double x);
+
 // J2 from J0 and J1 of the same x (the recurrence J2 = 2 J1 / x - J0, the power series for small x).
-double besselJ2(double x, const BesselJ01& j);
+// Inline: the Hankel sums call it millions of times, mostly for the recurrence.
+inline double besselJ2(double x, const BesselJ01& j) { return x >= 0.5 ? 2 * j.j1 / x - j.j0 : besselJ2Series(x); }
 
 }  // namespace dunaro::layered

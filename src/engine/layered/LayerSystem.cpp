@@ -39,9 +39,6 @@ Basis basisAt(double nu, double s, double t, double es, double et, bool interfac
     return b;
 }
 
-// Zeros after the unknowns, so that every layer's back substitution runs over eight columns.
-constexpr size_t kPadding = 2;
-
 }  // namespace
 
 LayerSystem::LayerSystem(const Structure& s) {
@@ -51,7 +48,7 @@ LayerSystem::LayerSystem(const Structure& s) {
     const size_t layers = s.layers.size();
     pivots_.resize(layers);
     inverses_.resize(layers);
-    solution_.assign(4 * layers + 2 + kPadding, 0.0);
+    solution_.assign(4 * layers + 2, 0.0);
 }
 
 // The system, unknowns in the order of the layers (A, B, C, D of each, then C, D of the
@@ -125,23 +122,31 @@ void LayerSystem::solve(double m) {
         for (size_t r = 2; r < 6; ++r) rows[r][kRhs] = rows[r][kRhs + 1] = 0;
         // The rows in the order of the elimination: a pivot's row is chosen without moving rows.
         std::array<Row*, 6> order = {&rows[0], &rows[1], &rows[2], &rows[3], &rows[4], &rows[5]};
+        // The pivot of column q: the first row of the largest magnitude among positions q..5. The
+        // search for the next column runs with the row operations, over the same rows in the same
+        // order (after the last column it looks at column 3 again, and is not used).
+        size_t pivot = 0;
+        double largest = std::abs(rows[0][0]);
+        for (size_t r = 1; r < 6; ++r)
+            if (const double v = std::abs(rows[r][0]); v > largest) pivot = r, largest = v;
+#pragma GCC unroll 4
         for (size_t q = 0; q < 4; ++q) {
-            size_t pivot = q;
-            double largest = std::abs((*order[q])[q]);
-            for (size_t r = q + 1; r < 6; ++r)
-                if (const double v = std::abs((*order[r])[q]); v > largest) pivot = r, largest = v;
             if (!(largest > 0)) throwOverflow();
             std::swap(order[q], order[pivot]);
             const Row p = *order[q];  // a copy the compiler knows to be apart from the rows it changes
             pivots_[i][q] = p;
             const double inverse = 1 / p[q];
-            // Whole rows, also the columns up to q, which are not read again: the same values where
-            // they are read, in fewer and straighter steps.
+            const size_t nextColumn = std::min<size_t>(q + 1, 3);
+            pivot = q + 1;
+            largest = 0;
+            // The columns from the pair that holds q on (those before q are not read again): the same
+            // values where they are read, two numbers at a time.
             for (size_t r = q + 1; r < 6; ++r) {
                 Row& row = *order[r];
                 const double f = row[q] * inverse;
 #pragma GCC unroll 10
-                for (size_t c = 0; c < kRowLength; ++c) row[c] -= f * p[c];
+                for (size_t c = q & ~size_t{1}; c < kRowLength; ++c) row[c] -= f * p[c];
+                if (const double v = std::abs(row[nextColumn]); r == q + 1 || v > largest) pivot = r, largest = v;
             }
             inverses_[i][q] = inverse;
         }
@@ -167,20 +172,28 @@ void LayerSystem::solve(double m) {
         rows[1][kRhs] -= f * rows[0][kRhs];
     }
     if (!(std::abs(rows[1][1]) > 0)) throwOverflow();
-    const size_t n = solution_.size() - kPadding;
+    const size_t n = solution_.size();
     solution_[n - 1] = rows[1][kRhs] / rows[1][1];
     solution_[n - 2] = (rows[0][kRhs] - rows[0][1] * solution_[n - 1]) / rows[0][0];
 
-    // Back substitution, layer by layer upwards.
-    // (The last layer's rows reach the half-space's two unknowns and two zeros, times the padding.)
-    for (size_t i = halfSpace; i-- > 0;) {
-        for (size_t q = 4; q-- > 0;) {
+    // Back substitution, layer by layer upwards. The last layer's rows reach the half-space's C and
+    // D only (the columns of its A and B are zeros).
+    // Each layer's sums over a fixed number of columns, unrolled whole.
+    const auto substitute = [&]<size_t kEnd>(size_t i) {
+        double* x = solution_.data() + 4 * i;
+#pragma GCC unroll 4
+        for (size_t k = 0; k < 4; ++k) {
+            const size_t q = 3 - k;
             const Row& row = pivots_[i][q];
             double v = row[kRhs];
-            for (size_t c = q + 1; c < kRhs; ++c) v -= row[c] * solution_[4 * i + c];
-            solution_[4 * i + q] = v * inverses_[i][q];
+#pragma GCC unroll 8
+            for (size_t c = q + 1; c < kEnd; ++c) v -= row[c] * x[c];
+            x[q] = v * inverses_[i][q];
         }
-    }
+    };
+    if (halfSpace == 0) return;
+    substitute.template operator()<6>(halfSpace - 1);
+    for (size_t i = halfSpace - 1; i-- > 0;) substitute.template operator()<kRhs>(i);
 }
 
 AxisymmetricField LayerSystem::at(double m, const DepthPoint& p) {

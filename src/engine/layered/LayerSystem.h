@@ -49,7 +49,7 @@ private:
     std::vector<Material> materials_;  // the layers, then the half-space
     std::vector<std::array<Row, 4>> pivots_;  // per layer, the pivot rows of its four unknowns
     std::vector<std::array<double, 4>> inverses_;  // and one over their pivots
-    std::vector<double> solution_;             // the 4N + 2 unknowns at the m last solved, then zeros
+    std::vector<double> solution_;             // the 4N + 2 unknowns at the m last solved
 };
 
 }  // namespace dunaro::layered
