@@ -48,13 +48,11 @@ acr::AcrOptions acrOptionsOf(const AcrSettings& settings) {
 }
 
 AcrAnalysis analyzeAcr(const AnalysisAircraft& aircraft, const AcrSettings& settings, RunControl& control) {
-    AcrCaseRun run(aircraft, settings);
-    for (size_t i = 0; i < run.size(); ++i)
-        if (!run.compute(i, control)) {
-            control.acknowledgeStop();
-            break;
-        }
-    return run.analysis();
+    const acr::AcrOptions options = acrOptionsOf(settings);
+    AcrAnalysis a;
+    a.engine = acr::computeAcr(acrGearOf(aircraft), options, control);
+    a.details = acr::acrDetailsReport(a.engine, options);
+    return a;
 }
 
 AcrCaseRun::AcrCaseRun(const AnalysisAircraft& aircraft, const AcrSettings& settings)
